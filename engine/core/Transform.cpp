@@ -136,12 +136,9 @@ void Transform::EnsureWorld() const {
 
 void Transform::MarkDirty() {
     // A dirty transform's subtree is dirty already: a transform only becomes clean after its
-    // parent did, so the walk may stop there.
+    // parent did, so the walk may stop there. That holds across SetParent too: a clean subtree
+    // moved under a dirty parent is clean itself, so this call marks all of it.
     if (_worldDirty) return;
-    ForceDirty();
-}
-
-void Transform::ForceDirty() {
     _worldDirty = true;
     _inverseDirty = true;
     for (auto& child : _children) child->GetTransform().MarkDirty();
@@ -313,7 +310,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             _localScale[axis] = glm::dot(glm::vec3(local[axis]), localRotation * unit);
         }
     }
-    ForceDirty();
+    MarkDirty();
 
     _gameObject.PropagateActive();
     if (wasSuspended && !_gameObject.LifecycleSuspended()) _gameObject.RefreshTree();

@@ -117,7 +117,6 @@ private:
 
     std::vector<std::unique_ptr<GameObject>>& SiblingList() const;
     void MarkDirty();
-    void ForceDirty();
     void EnsureWorld() const;
 
     GameObject& _gameObject;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -166,6 +167,32 @@ TEST_F(SceneFrame, CreatingAndDestroyingDuringUpdateIsSafe) {
     EXPECT_EQ(Count("tail-extra:Update"), 19 * 3);
     EXPECT_EQ(Count("self-extra:Update"), 19);
     EXPECT_EQ(scene.ObjectCount(), 2 + 3);
+}
+
+// Start runs for every pending component before any Update; one added from a Start (to an
+// object later in the walk) must still wait for the next frame.
+TEST_F(SceneFrame, ComponentAddedDuringStartWaitsForTheNextFrame) {
+    auto& first = scene.CreateGameObject("first").AddComponent<Recorder>(journal, "first");
+    GameObject& later = scene.CreateGameObject("later");
+    bool added = false;
+    struct Adder : Component {
+        std::function<void()> onStart;
+
+    protected:
+        void Start() override { onStart(); }
+    };
+    first.GetGameObject().AddComponent<Adder>().onStart = [&] {
+        if (added) return;
+        added = true;
+        later.AddComponent<Recorder>(journal, "new");
+    };
+    journal.Take();
+    Step();
+    EXPECT_EQ(journal.Take(), (Lines{"first:Start", "new:Awake", "new:OnEnable", "first:Update",
+                                     "first:LateUpdate"}));
+    Step();
+    EXPECT_EQ(journal.Take(), (Lines{"new:Start", "first:Update", "new:Update", "first:LateUpdate",
+                                     "new:LateUpdate"}));
 }
 
 TEST_F(SceneFrame, DeactivationDuringUpdateSkipsLaterObjectsAndStopsStart) {
