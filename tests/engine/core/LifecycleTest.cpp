@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct LifecycleCase {
     std::function<void(Scene&, Journal&)> run;
     Lines expected;
 };
+
+void PrintTo(const LifecycleCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class Lifecycle : public ::testing::TestWithParam<LifecycleCase> {
 protected:
