@@ -3,8 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/core/FrameEvents.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/host/HeadlessLoop.h"
 
 int main(int argc, char** argv) {
     int frames = 60;
@@ -12,8 +13,9 @@ int main(int argc, char** argv) {
         std::string arg = argv[i];
         if (arg == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
     }
-    for (int f = 0; f < frames; ++f) Engine::Time::Advance(1.0 / 60.0);
-    std::printf("zorbit: ran %d headless frames, %.2f s simulated\n", frames,
+    Engine::Scene scene;
+    const int run = Engine::HeadlessLoop::RunFrames(scene, frames);
+    std::printf("zorbit: ran %d headless frames, %.2f s simulated\n", run,
                 static_cast<double>(Engine::Time::GetTime()));
     return 0;
 }

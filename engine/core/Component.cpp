@@ -1,0 +1,47 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+
+namespace Engine {
+
+Component::~Component() = default;
+
+Transform& Component::GetTransform() const {
+    return _gameObject->GetTransform();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    Refresh();
+}
+
+void Component::Refresh() {
+    if (!_gameObject || !IsAlive()) return;
+    const auto live = [this] {
+        return _gameObject->ActiveInHierarchy() && !_gameObject->LifecycleSuspended();
+    };
+    if (!_awoken && !_destroying && live()) {
+        _awoken = true;
+        Awake();
+    }
+    // Awake (or a callback it caused) may have changed the state: read it again.
+    const bool want = _awoken && !_destroying && _enabled && live();
+    if (want == _activeAndEnabled) return;
+    _activeAndEnabled = want;
+    if (want) {
+        OnEnable();
+    } else {
+        OnDisable();
+    }
+}
+
+void Component::RunDestroy() {
+    if (!IsAlive() || _destroying) return;
+    _destroying = true;
+    Refresh();
+    if (_awoken) OnDestroy();
+    MarkDestroyed();
+}
+
+}  // namespace Engine

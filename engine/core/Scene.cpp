@@ -1,0 +1,326 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <unordered_set>
+
+#include "engine/core/Destroy.h"
+#include "engine/core/FrameEvents.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+
+namespace Engine {
+
+namespace {
+
+// Callbacks that keep creating or destroying things forever would otherwise hang the frame.
+constexpr int kMaxDestroyRounds = 100;
+
+struct Visit {
+    GameObject* object;
+    AliveToken token;
+};
+
+class FlagGuard {
+public:
+    explicit FlagGuard(bool& flag) : _flag(flag) { _flag = true; }
+    ~FlagGuard() { _flag = false; }
+    FlagGuard(const FlagGuard&) = delete;
+    FlagGuard& operator=(const FlagGuard&) = delete;
+
+private:
+    bool& _flag;
+};
+
+void CollectPostOrder(GameObject& go, std::vector<Visit>& out) {
+    Transform& t = go.GetTransform();
+    for (int i = 0; i < t.ChildCount(); ++i) CollectPostOrder(t.GetChild(i).GetGameObject(), out);
+    if (go.IsAlive()) out.push_back({&go, go.GetAliveToken()});
+}
+
+void CollectTree(GameObject& go, std::unordered_set<const GameObject*>& out) {
+    out.insert(&go);
+    Transform& t = go.GetTransform();
+    for (int i = 0; i < t.ChildCount(); ++i) CollectTree(t.GetChild(i).GetGameObject(), out);
+}
+
+GameObject* FindIn(GameObject& go, std::string_view name, bool includeInactive) {
+    if (!includeInactive && !go.ActiveInHierarchy()) return nullptr;
+    if (go.GetName() == name) return &go;
+    Transform& t = go.GetTransform();
+    for (int i = 0; i < t.ChildCount(); ++i) {
+        if (GameObject* found = FindIn(t.GetChild(i).GetGameObject(), name, includeInactive)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Scene::Scene() = default;
+
+Scene::~Scene() {
+    if (!_inFrame && !_inDestroyNow) Clear();
+}
+
+// --- creation ---
+
+GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
+    return Create(std::move(name), parent, false);
+}
+
+GameObject& Scene::Create(std::string name, Transform* parent, bool suspended) {
+    if (parent && &parent->GetGameObject().GetScene() != this) {
+        throw std::invalid_argument("Scene::CreateGameObject: the parent '" +
+                                    parent->GetGameObject().GetName() +
+                                    "' belongs to another scene");
+    }
+    std::unique_ptr<GameObject> owned(new GameObject(*this, std::move(name)));
+    GameObject& go = *owned;
+    go._suspended = suspended;
+    go._transform._parent = parent;
+    go._activeInHierarchy = parent == nullptr || parent->GetGameObject().ActiveInHierarchy();
+    (parent ? parent->_children : _roots).push_back(std::move(owned));
+    _registry.push_back(&go);
+    return go;
+}
+
+GameObject& Scene::Instantiate(const Template& source, Transform* parent,
+                               const BeforeAwake& beforeAwake) {
+    GameObject& root = Create(source.GetName(), parent, true);
+    source.Build(root);
+    return FinishInstantiate(root, beforeAwake);
+}
+
+GameObject& Scene::Instantiate(const Template& source, const glm::vec3& position,
+                               const glm::quat& rotation, Transform* parent,
+                               const BeforeAwake& beforeAwake) {
+    GameObject& root = Create(source.GetName(), parent, true);
+    source.Build(root);
+    root.GetTransform().SetPositionAndRotation(position, rotation);
+    return FinishInstantiate(root, beforeAwake);
+}
+
+GameObject& Scene::FinishInstantiate(GameObject& root, const BeforeAwake& beforeAwake) {
+    if (beforeAwake) beforeAwake(root);
+    root._suspended = false;
+    // Inside an outer Instantiate the outer root is still suspended; it wakes this tree later.
+    if (!root.LifecycleSuspended()) root.RefreshTree();
+    return root;
+}
+
+// --- the frame ---
+
+void Scene::Frame() {
+    ThrowIfBusy("Scene::Frame");
+    FlagGuard guard(_inFrame);
+    FrameEvents::Run(FramePhase::Input);
+    FrameEvents::Run(FramePhase::Physics);
+    ++_scriptStep;
+    RunScripts(ScriptPass::Start);
+    RunScripts(ScriptPass::Update);
+    FrameEvents::Run(FramePhase::Update);
+    FrameEvents::Run(FramePhase::Timers);
+    FrameEvents::Run(FramePhase::Tweens);
+    RunScripts(ScriptPass::LateUpdate);
+    FrameEvents::Run(FramePhase::LateUpdate);
+    ProcessDestroyQueue();
+    FrameEvents::Run(FramePhase::EndOfFrame);
+}
+
+void Scene::RunScripts(ScriptPass pass) {
+    // Objects are never freed during these passes (only in the destroy step), so the registry
+    // only grows; indexing copes with growth. Objects created during the pass carry components
+    // born in this step, which are skipped anyway.
+    const std::size_t count = _registry.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        GameObject& go = *_registry[i];
+        if (!go.ActiveInHierarchy()) continue;
+        for (std::size_t j = 0; j < go._components.size(); ++j) {
+            Component& c = *go._components[j];
+            if (!c._activeAndEnabled || c._birthStep == _scriptStep) continue;
+            switch (pass) {
+                case ScriptPass::Start:
+                    if (!c._started) {
+                        c._started = true;
+                        c.Start();
+                    }
+                    break;
+                case ScriptPass::Update:
+                    if (c._started) c.Update();
+                    break;
+                case ScriptPass::LateUpdate:
+                    if (c._started) c.LateUpdate();
+                    break;
+            }
+        }
+    }
+}
+
+// --- destruction ---
+
+void Scene::Enqueue(Object& target, bool isObject) {
+    _destroyQueue.push_back({&target, target.GetAliveToken(), isObject});
+}
+
+void Scene::ProcessDestroyQueue() {
+    for (int round = 0; !_destroyQueue.empty(); ++round) {
+        if (round == kMaxDestroyRounds) {
+            Log::Error("Scene: destroy callbacks keep destroying more; the rest waits a frame");
+            break;
+        }
+        std::vector<Pending> batch = std::move(_destroyQueue);
+        _destroyQueue.clear();
+        for (const Pending& entry : batch) DestroyCallbacks(entry);
+    }
+    // Freed only after every callback of the step, so callbacks may still look at objects
+    // destroyed earlier in the step (through pointers checked with alive tokens).
+    FreeDestroyed();
+}
+
+void Scene::DestroyCallbacks(const Pending& entry) {
+    if (!entry.token) return;
+    if (entry.isObject) {
+        auto& root = static_cast<GameObject&>(*entry.target);
+        DestroyTreeCallbacks(root);
+        _doomedObjects.push_back(&root);
+    } else {
+        auto& component = static_cast<Component&>(*entry.target);
+        component.RunDestroy();
+        _doomedComponents.push_back(&component);
+    }
+}
+
+void Scene::DestroyTreeCallbacks(GameObject& root) {
+    // Deepest first. Callbacks may add children or components to the dying tree; repeat until
+    // everything in it is destroyed. Objects a callback moves out of the tree survive.
+    for (int round = 0; round < kMaxDestroyRounds; ++round) {
+        std::vector<Visit> order;
+        CollectPostOrder(root, order);
+        if (order.empty()) return;
+        for (const Visit& visit : order) {
+            if (!visit.token) continue;
+            GameObject& go = *visit.object;
+            if (!go.GetTransform().IsChildOf(root.GetTransform())) continue;
+            for (std::size_t j = 0; j < go._components.size(); ++j) go._components[j]->RunDestroy();
+            go._destroyQueued = true;
+            go.RunMarkDestroyed();
+        }
+    }
+    Log::Error("Scene: destroy callbacks keep adding children to '" + root.GetName() + "'");
+}
+
+void Scene::FreeDestroyed() {
+    // Single components first: their objects may be freed just below.
+    std::vector<std::unique_ptr<Component>> components;
+    for (Component* c : _doomedComponents) {
+        auto& list = c->GetGameObject()._components;
+        auto it =
+            std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+        if (it == list.end()) continue;
+        components.push_back(std::move(*it));
+        list.erase(it);
+    }
+    _doomedComponents.clear();
+
+    std::vector<std::unique_ptr<GameObject>> trees;
+    std::unordered_set<const GameObject*> freed;
+    for (GameObject* go : _doomedObjects) {
+        auto& list = go->GetTransform().SiblingList();
+        auto it =
+            std::find_if(list.begin(), list.end(), [go](const auto& p) { return p.get() == go; });
+        if (it == list.end()) continue;
+        CollectTree(*go, freed);
+        trees.push_back(std::move(*it));
+        list.erase(it);
+    }
+    _doomedObjects.clear();
+    if (!freed.empty()) {
+        std::erase_if(_registry, [&freed](const GameObject* go) { return freed.contains(go); });
+    }
+    components.clear();
+    trees.clear();
+}
+
+void Scene::DestroyNow(Object& target, bool isObject) {
+    ThrowIfBusy("DestroyImmediate");
+    FlagGuard guard(_inDestroyNow);
+    DestroyCallbacks({&target, target.GetAliveToken(), isObject});
+    FreeDestroyed();
+}
+
+void Scene::Clear() {
+    ThrowIfBusy("Scene::Clear");
+    {
+        FlagGuard guard(_inDestroyNow);
+        for (int round = 0; round < kMaxDestroyRounds && !_roots.empty(); ++round) {
+            std::vector<Visit> roots;
+            for (auto& root : _roots) roots.push_back({root.get(), root->GetAliveToken()});
+            for (const Visit& root : roots) {
+                if (!root.token) continue;
+                DestroyTreeCallbacks(*root.object);
+                _doomedObjects.push_back(root.object);
+            }
+            FreeDestroyed();
+        }
+        if (!_roots.empty()) {
+            Log::Error("Scene: destroy callbacks keep creating objects; freeing the rest as is");
+            _registry.clear();
+            _roots.clear();
+        }
+    }
+    // Whatever the callbacks asked to destroy is gone already.
+    _destroyQueue.clear();
+}
+
+void Scene::ThrowIfBusy(const char* what) const {
+    if (_inFrame) throw std::logic_error(std::string(what) + " called during Scene::Frame");
+    if (_inDestroyNow) {
+        throw std::logic_error(std::string(what) + " called while the scene is destroying objects");
+    }
+}
+
+// --- queries ---
+
+GameObject* Scene::Find(std::string_view name, bool includeInactive) const {
+    for (const auto& root : _roots) {
+        if (GameObject* found = FindIn(*root, name, includeInactive)) return found;
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> result;
+    result.reserve(_roots.size());
+    for (const auto& root : _roots) result.push_back(root.get());
+    return result;
+}
+
+// --- Destroy.h ---
+
+void Destroy(GameObject& object) {
+    if (!object.IsAlive() || object._destroyQueued) return;
+    object._destroyQueued = true;
+    object.GetScene().Enqueue(object, true);
+}
+
+void Destroy(Component& component) {
+    if (!component.IsAlive() || component._destroyQueued) return;
+    component._destroyQueued = true;
+    component.GetGameObject().GetScene().Enqueue(component, false);
+}
+
+void DestroyImmediate(GameObject& object) {
+    if (!object.IsAlive()) return;
+    object.GetScene().DestroyNow(object, true);
+}
+
+void DestroyImmediate(Component& component) {
+    if (!component.IsAlive()) return;
+    component.GetGameObject().GetScene().DestroyNow(component, false);
+}
+
+}  // namespace Engine

@@ -1,0 +1,114 @@
+#pragma once
+// Scene: owns the root objects (and through them every object and component) and runs frames.
+//
+// Frame() runs exactly this order (the loop calls Time::Advance before it):
+//   FrameEvents Input, Physics;
+//   scripts: Start for every pending component, then Update (objects in creation order,
+//            components in their order on the object);
+//   FrameEvents Update, Timers, Tweens;
+//   scripts: LateUpdate (same order);
+//   FrameEvents LateUpdate;
+//   the destroy queue (see Destroy.h);
+//   FrameEvents EndOfFrame.
+// Anything may be created, destroyed, activated or deactivated from any callback. A component
+// added during the script steps gets no Start, Update or LateUpdate in that frame; an object
+// deactivated or a component disabled before its turn is skipped. Objects are only freed in the
+// destroy step, so pointers to objects stay valid until the end of the frame.
+// FrameEvents are process-wide: run one scene's frames at a time.
+// Destroying the scene, or Clear(), destroys every object with the usual callbacks.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/math/Quaternion.h"
+
+namespace Engine {
+
+class Component;
+class GameObject;
+class Template;
+class Transform;
+
+class Scene {
+public:
+    using BeforeAwake = std::function<void(GameObject& root)>;
+
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // A new active object at the end of `parent`'s children (or of the roots), with an identity
+    // local pose. A parent from another scene throws std::invalid_argument.
+    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+
+    // Builds the template's tree under `parent` with lifecycle callbacks suspended, then calls
+    // beforeAwake(root) (dependency injection constructs components there), then runs Awake and
+    // OnEnable over the whole tree, parents before children, if it is active in hierarchy.
+    // Nested Instantiates inside a build wait for the outermost one.
+    GameObject& Instantiate(const Template& source, Transform* parent = nullptr,
+                            const BeforeAwake& beforeAwake = {});
+    // As above; the root's world position and rotation are set after the build, before
+    // beforeAwake.
+    GameObject& Instantiate(const Template& source, const glm::vec3& position,
+                            const glm::quat& rotation, Transform* parent = nullptr,
+                            const BeforeAwake& beforeAwake = {});
+
+    // Runs one frame; throws std::logic_error when called from inside a frame or a destroy.
+    void Frame();
+    bool InFrame() const { return _inFrame; }
+
+    // First object with this name in hierarchy order (roots in order, depth first).
+    GameObject* Find(std::string_view name, bool includeInactive = false) const;
+    std::vector<GameObject*> GetRootGameObjects() const;
+    int RootCount() const { return static_cast<int>(_roots.size()); }
+    // Objects not yet freed, including those queued for destruction.
+    int ObjectCount() const { return static_cast<int>(_registry.size()); }
+
+    // Destroys every object now, with OnDisable/OnDestroy; throws std::logic_error in a frame.
+    void Clear();
+
+private:
+    friend class GameObject;
+    friend class Transform;
+    friend void Destroy(GameObject&);
+    friend void Destroy(Component&);
+    friend void DestroyImmediate(GameObject&);
+    friend void DestroyImmediate(Component&);
+
+    struct Pending {
+        Object* target;
+        AliveToken token;
+        bool isObject;
+    };
+
+    enum class ScriptPass { Start, Update, LateUpdate };
+
+    GameObject& Create(std::string name, Transform* parent, bool suspended);
+    GameObject& FinishInstantiate(GameObject& root, const BeforeAwake& beforeAwake);
+    void RunScripts(ScriptPass pass);
+    void ProcessDestroyQueue();
+    // Runs the destroy callbacks of one target and remembers it for FreeDestroyed.
+    void DestroyCallbacks(const Pending& entry);
+    void DestroyTreeCallbacks(GameObject& root);
+    void FreeDestroyed();
+    void Enqueue(Object& target, bool isObject);
+    void DestroyNow(Object& target, bool isObject);
+    void ThrowIfBusy(const char* what) const;
+
+    std::vector<std::unique_ptr<GameObject>> _roots;
+    std::vector<GameObject*> _registry;  // creation order; compacted in the destroy step
+    std::vector<Pending> _destroyQueue;
+    std::vector<GameObject*> _doomedObjects;    // callbacks done, waiting to be freed
+    std::vector<Component*> _doomedComponents;  // ditto, single components
+    std::uint64_t _scriptStep = 0;              // counts the frames' script steps
+    bool _inFrame = false;
+    bool _inDestroyNow = false;  // Clear or DestroyImmediate running
+};
+
+}  // namespace Engine
