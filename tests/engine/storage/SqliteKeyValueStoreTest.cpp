@@ -1,0 +1,498 @@
+// The SQLite store's own promises: what survives a reopen or a killed process, how bad
+// files are set aside, and how it degrades when the disk will not take writes.
+
+#include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+
+#include <climits>
+#include <cmath>
+#include <csignal>
+#include <cstring>
+#include <limits>
+#include <regex>
+
+#include "engine/core/Log.h"
+#include "engine/storage/SqliteKeyValueStore.h"
+#include "tests/engine/storage/StorageTestSupport.h"
+
+using namespace Engine;
+using StorageTest::ReadBytes;
+using StorageTest::RunInChild;
+using StorageTest::TempDir;
+using StorageTest::WriteBytes;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Value = IKeyValueStore::Value;
+
+void Put(IKeyValueStore& store, const std::string& key, const Value& value) {
+    if (auto* i = std::get_if<int>(&value)) store.SetInt(key, *i);
+    if (auto* f = std::get_if<float>(&value)) store.SetFloat(key, *f);
+    if (auto* s = std::get_if<std::string>(&value)) store.SetString(key, *s);
+}
+
+// Whether `store` holds `value` under `key`: same type, equal value (NaN matches NaN;
+// zero's sign is not promised).
+testing::AssertionResult Holds(const IKeyValueStore& store, const std::string& key,
+                               const Value& value) {
+    if (!store.HasKey(key)) return testing::AssertionFailure() << "missing";
+    if (auto* i = std::get_if<int>(&value)) {
+        int got = store.GetInt(key, ~*i);
+        if (got == *i) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "int " << got << " instead of " << *i;
+    }
+    if (auto* f = std::get_if<float>(&value)) {
+        float fallback = std::isnan(*f) ? 1.0f : std::nextafter(*f, 0.0f) + 1.0f;
+        float got = store.GetFloat(key, fallback);
+        bool same = std::isnan(*f) ? std::isnan(got) : got == *f;
+        if (same) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "float " << got << " instead of " << *f;
+    }
+    const auto& text = std::get<std::string>(value);
+    std::string got = store.GetString(key, text + "?");
+    if (got == text) return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "string of " << got.size() << " bytes instead of " << text.size();
+}
+
+struct Entry {
+    const char* name;
+    std::string key;
+    Value value;
+};
+
+std::vector<Entry> OddEntries() {
+    return {
+        {"int max", "int max", INT_MAX},
+        {"int min", "int min", INT_MIN},
+        {"float max", "float max", std::numeric_limits<float>::max()},
+        {"float denormal", "float denormal", std::numeric_limits<float>::denorm_min()},
+        {"float negative zero", "float -0", -0.0f},
+        {"float infinity", "float inf", -std::numeric_limits<float>::infinity()},
+        {"float NaN", "float nan", std::numeric_limits<float>::quiet_NaN()},
+        {"single quotes", "it's 'quoted'", std::string("'; DELETE FROM kv; --")},
+        {"double quotes", "\"key\"", std::string("\"value\"")},
+        {"SQL in key", "k'); DROP TABLE kv; --", 1},
+        {"SQL placeholders", "?1 :name @x $y", std::string("?2")},
+        {"non-ASCII", "ключ 鍵 🚀", std::string("значение ✓ 🚀")},
+        {"embedded NUL", std::string("nul\0key", 7), std::string("a\0b\0", 4)},
+        {"invalid UTF-8", "bad \xff\xfe", std::string("\xc3\x28 \xff")},
+        {"empty key", "", std::string()},
+        {"large text", "large", std::string(1 << 20, 'z')},
+    };
+}
+
+std::unique_ptr<SqliteKeyValueStore> OpenQuietly(const fs::path& path) {
+    LogCapture quiet;
+    return SqliteKeyValueStore::Open(path);
+}
+
+TEST(SqliteKeyValueStore, ValuesSurviveCloseAndReopenUnchanged) {
+    TempDir dir;
+    const auto path = dir / "progress.db";
+    const auto entries = OddEntries();
+    {
+        LogCapture log;
+        auto store = SqliteKeyValueStore::Open(path);
+        ASSERT_TRUE(store->IsPersistent());
+        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+        for (const auto& e : entries) Put(*store, e.key, e.value);
+        store->SetInt("deleted", 1);
+        store->DeleteKey("deleted");
+        store->SetInt("retyped", 1);
+        store->SetString("retyped", "now text");
+    }
+    for (int round = 0; round < 2; ++round) {  // the second round reads what a reopen wrote
+        LogCapture log;
+        auto store = SqliteKeyValueStore::Open(path);
+        ASSERT_TRUE(store->IsPersistent());
+        EXPECT_TRUE(log.Lines().empty());
+        for (const auto& e : entries) EXPECT_TRUE(Holds(*store, e.key, e.value)) << e.name;
+        EXPECT_FALSE(store->HasKey("deleted"));
+        EXPECT_TRUE(Holds(*store, "retyped", std::string("now text")));
+        EXPECT_EQ(store->GetInt("retyped", -1), -1);
+    }
+}
+
+TEST(SqliteKeyValueStore, DeleteAllIsPersisted) {
+    TempDir dir;
+    const auto path = dir / "progress.db";
+    {
+        auto store = OpenQuietly(path);
+        for (const auto& e : OddEntries()) Put(*store, e.key, e.value);
+        store->DeleteAll();
+        store->SetInt("after", 1);
+    }
+    auto store = OpenQuietly(path);
+    for (const auto& e : OddEntries()) EXPECT_FALSE(store->HasKey(e.key)) << e.name;
+    EXPECT_EQ(store->GetInt("after"), 1);
+}
+
+TEST(SqliteKeyValueStore, CheckpointMovesTheJournalIntoTheDatabaseFile) {
+    TempDir dir;
+    const auto path = dir / "progress.db";
+    auto store = OpenQuietly(path);
+    store->SetInt("coins", 250);
+    store->SetString("skin", "gold");
+    ASSERT_GT(fs::file_size(path.string() + "-wal"), 0u);
+
+    store->Checkpoint();
+    EXPECT_EQ(fs::file_size(path.string() + "-wal"), 0u);
+    // The database file alone, without its journal, now holds everything.
+    const auto copy = dir / "copy.db";
+    fs::copy_file(path, copy);
+    auto reread = OpenQuietly(copy);
+    EXPECT_EQ(reread->GetInt("coins"), 250);
+    EXPECT_EQ(reread->GetString("skin"), "gold");
+}
+
+// Each script runs in a child that is killed the moment its last write returns; the
+// parent then reopens the file and checks what must be there.
+struct KillCase {
+    const char* name;
+    void (*script)(IKeyValueStore&);
+    void (*check)(const IKeyValueStore&);
+};
+
+const KillCase kKillCases[] = {
+    {"one write", [](IKeyValueStore& s) { s.SetInt("level", 12); },
+     [](const IKeyValueStore& s) { EXPECT_EQ(s.GetInt("level"), 12); }},
+    {"burst of mixed writes",
+     [](IKeyValueStore& s) {
+         for (int i = 0; i < 300; ++i) {
+             const std::string key = "k" + std::to_string(i);
+             if (i % 3 == 0) s.SetInt(key, i);
+             if (i % 3 == 1) s.SetFloat(key, static_cast<float>(i) / 4.0f);
+             if (i % 3 == 2) s.SetString(key, std::string(static_cast<std::size_t>(i), 'x'));
+         }
+     },
+     [](const IKeyValueStore& s) {
+         for (int i = 0; i < 300; ++i) {
+             const std::string key = "k" + std::to_string(i);
+             if (i % 3 == 0) {
+                 EXPECT_EQ(s.GetInt(key, -1), i) << key;
+             } else if (i % 3 == 1) {
+                 EXPECT_EQ(s.GetFloat(key, -1), static_cast<float>(i) / 4) << key;
+             } else {
+                 EXPECT_EQ(s.GetString(key, "?").size(), static_cast<std::size_t>(i)) << key;
+             }
+         }
+     }},
+    {"last of many overwrites",
+     [](IKeyValueStore& s) {
+         for (int i = 0; i <= 500; ++i) s.SetInt("coins", i);
+     },
+     [](const IKeyValueStore& s) { EXPECT_EQ(s.GetInt("coins"), 500); }},
+    {"delete after write",
+     [](IKeyValueStore& s) {
+         s.SetInt("gone", 1);
+         s.SetInt("kept", 2);
+         s.DeleteKey("gone");
+     },
+     [](const IKeyValueStore& s) {
+         EXPECT_FALSE(s.HasKey("gone"));
+         EXPECT_EQ(s.GetInt("kept"), 2);
+     }},
+    {"delete all then write",
+     [](IKeyValueStore& s) {
+         s.SetInt("old", 1);
+         s.DeleteAll();
+         s.SetString("new", "fresh");
+     },
+     [](const IKeyValueStore& s) {
+         EXPECT_FALSE(s.HasKey("old"));
+         EXPECT_EQ(s.GetString("new"), "fresh");
+     }},
+};
+
+TEST(SqliteKeyValueStore, KilledProcessLosesNothingWritten) {
+    for (const KillCase& c : kKillCases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto path = dir / "progress.db";
+        auto child = RunInChild([&](const auto& fail) {
+            auto store = OpenQuietly(path);
+            if (!store->IsPersistent()) fail("child could not open the store");
+            c.script(*store);
+            raise(SIGKILL);
+        });
+        ASSERT_TRUE(child.KilledBy(SIGKILL)) << child.status;
+        ASSERT_EQ(child.failures, "");
+        ASSERT_TRUE(fs::exists(path.string() + "-wal"));  // the kill left an open journal
+        LogCapture log;
+        auto store = SqliteKeyValueStore::Open(path);
+        EXPECT_TRUE(log.Lines().empty());
+        c.check(*store);
+    }
+}
+
+// Files that must be set aside, each written at the store's path before Open.
+struct BadFile {
+    const char* name;
+    void (*make)(const fs::path& path);
+};
+
+void MakeValidStore(const fs::path& path, int entries) {
+    auto store = OpenQuietly(path);
+    for (int i = 0; i < entries; ++i) {
+        store->SetString("entry " + std::to_string(i), std::string(300, 'a' + i % 26));
+    }
+}
+
+void Sql(const fs::path& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << error;
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+const BadFile kBadFiles[] = {
+    {"garbage",
+     [](const fs::path& p) {
+         std::string bytes;
+         for (int i = 0; i < 8192; ++i) bytes += static_cast<char>((i * 7919 + 13) % 251);
+         WriteBytes(p, bytes);
+     }},
+    {"text file", [](const fs::path& p) { WriteBytes(p, "{\"coins\": 12}\n"); }},
+    {"truncated database",
+     [](const fs::path& p) {
+         MakeValidStore(p, 200);
+         fs::resize_file(p, fs::file_size(p) / 2);
+     }},
+    {"database cut inside its header",
+     [](const fs::path& p) {
+         MakeValidStore(p, 3);
+         fs::resize_file(p, 40);
+     }},
+    {"damaged pages",
+     [](const fs::path& p) {
+         MakeValidStore(p, 200);
+         std::string bytes = ReadBytes(p);
+         for (std::size_t i = 3 * 4096; i < 6 * 4096 && i < bytes.size(); ++i) bytes[i] ^= 0x5a;
+         WriteBytes(p, bytes);
+     }},
+    {"another program's database",
+     [](const fs::path& p) {
+         Sql(p,
+             "CREATE TABLE players(id INTEGER PRIMARY KEY, name TEXT);"
+             "INSERT INTO players(name) VALUES('someone');");
+     }},
+    {"our layout from a newer build",
+     [](const fs::path& p) {
+         MakeValidStore(p, 3);
+         Sql(p, "PRAGMA user_version = 2;");
+     }},
+    {"our marks on another layout",
+     [](const fs::path& p) {
+         Sql(p,
+             "CREATE TABLE kv(key TEXT PRIMARY KEY, value BLOB);"
+             "PRAGMA user_version = 1; PRAGMA application_id = 1515340372;");
+     }},
+};
+
+const std::regex kKeptName(R"(progress\.db\.corrupt-\d{8}-\d{6})");
+
+TEST(SqliteKeyValueStore, UnusableFileIsKeptAsideAndAFreshStoreStarts) {
+    for (const BadFile& bad : kBadFiles) {
+        SCOPED_TRACE(bad.name);
+        TempDir dir;
+        const auto path = dir / "progress.db";
+        bad.make(path);
+        const std::string original = ReadBytes(path);
+        ASSERT_FALSE(fs::exists(path.string() + "-wal"));
+
+        LogCapture log;
+        auto store = SqliteKeyValueStore::Open(path);
+        ASSERT_TRUE(store->IsPersistent());
+        EXPECT_FALSE(store->HasKey("entry 0"));
+
+        const auto names = dir.Names();
+        ASSERT_EQ(names.size(), 4u) << testing::PrintToString(names);  // db, -shm, -wal, kept
+        const std::string kept = names.back();                         // '.' sorts after '-'
+        EXPECT_TRUE(std::regex_match(kept, kKeptName)) << kept;
+        EXPECT_TRUE(ReadBytes(dir / kept) == original) << "kept bytes differ";
+
+        ASSERT_EQ(log.Lines().size(), 1u) << log.Lines().back().text;
+        EXPECT_EQ(log.Count(LogLevel::Warning, path.string()), 1);
+        EXPECT_EQ(log.Count(LogLevel::Warning, (dir / kept).string()), 1);
+
+        store->SetInt("coins", 5);
+        store.reset();
+        EXPECT_EQ(OpenQuietly(path)->GetInt("coins"), 5);
+    }
+}
+
+TEST(SqliteKeyValueStore, KeptFilesTakeTheirJournalAndAreNeverOverwritten) {
+    TempDir dir;
+    const auto path = dir / "progress.db";
+    const auto wal = path.string() + "-wal";
+    // Twice within one second: the second set must get a name of its own.
+    for (const char* garbage : {"first garbage", "second garbage"}) {
+        WriteBytes(path, std::string(garbage) + std::string(4096, '!'));
+        WriteBytes(wal, std::string(garbage) + " journal");
+        OpenQuietly(path);
+    }
+    std::vector<std::string> kept;
+    for (const auto& name : dir.Names()) {
+        if (name.find(".corrupt-") != std::string::npos) kept.push_back(name);
+    }
+    ASSERT_EQ(kept.size(), 4u) << testing::PrintToString(kept);  // two files, two journals
+    std::vector<std::string> contents;
+    for (const auto& name : kept) contents.push_back(ReadBytes(dir / name).substr(0, 14));
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first garbage ", "first garbage!",
+                                                  "second garbage", "second garbage"}));
+    for (const auto& name : kept) {
+        const bool journal = name.size() > 4 && name.substr(name.size() - 4) == "-wal";
+        const std::string main = journal ? name.substr(0, name.size() - 4) : name;
+        EXPECT_TRUE(fs::exists(dir / main)) << name << " has no main file beside it";
+    }
+}
+
+TEST(SqliteKeyValueStore, UnusableLocationFallsBackToMemory) {
+    TempDir dir;
+    WriteBytes(dir / "file", "not a folder");
+    fs::create_directory(dir / "folder.db");
+    const struct {
+        const char* name;
+        fs::path path;
+    } rows[] = {
+        {"folder path runs through a file", dir / "file" / "progress.db"},
+        {"the path is a folder", dir / "folder.db"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto before = dir.Names();
+        LogCapture log;
+        auto store = SqliteKeyValueStore::Open(row.path);
+        EXPECT_FALSE(store->IsPersistent());
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Count(LogLevel::Error, row.path.string()), 1);
+        store->SetInt("coins", 3);
+        store->Checkpoint();
+        EXPECT_EQ(store->GetInt("coins"), 3);
+        EXPECT_EQ(dir.Names(), before);  // nothing moved, nothing created
+        EXPECT_TRUE(fs::is_directory(dir / "folder.db"));
+    }
+}
+
+TEST(SqliteKeyValueStore, StoreBusyInAnotherProcessIsNotMovedAside) {
+    TempDir dir;
+    const auto path = dir / "progress.db";
+    MakeValidStore(path, 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    {
+        LogCapture log;
+        auto store = SqliteKeyValueStore::Open(path);
+        EXPECT_FALSE(store->IsPersistent());
+        EXPECT_EQ(log.Count(LogLevel::Error, path.string()), 1);
+        EXPECT_EQ(log.Lines().size(), 1u);
+    }
+    sqlite3_close(other);
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"progress.db"}));
+    EXPECT_TRUE(OpenQuietly(path)->HasKey("entry 0"));
+}
+
+// Drops the rights that let root ignore file permissions, so a read-only folder is read-only.
+bool DropFileOverride() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    if (syscall(SYS_capget, &header, data) != 0) return false;
+    for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+        data[cap / 32].effective &= ~(1u << (cap % 32));
+    }
+    return syscall(SYS_capset, &header, data) == 0;
+}
+
+TEST(SqliteKeyValueStore, ReadOnlyFolderFallsBackAndLeavesTheFileAlone) {
+    for (bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "existing store" : "no store yet");
+        TempDir dir;
+        const auto path = dir / "progress.db";
+        if (existing) MakeValidStore(path, 2);
+        const auto before = dir.Names();
+        const std::string bytes = existing ? ReadBytes(path) : "";
+        fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+
+        auto child = RunInChild([&](const auto& fail) {
+            if (!DropFileOverride()) fail("cannot drop the file override right");
+            LogCapture log;
+            auto store = SqliteKeyValueStore::Open(path);
+            if (store->IsPersistent()) fail("a read-only folder gave a persistent store");
+            if (log.Count(LogLevel::Error, path.string()) != 1 || log.Lines().size() != 1) {
+                fail("expected one error line naming the file, got " +
+                     std::to_string(log.Lines().size()) + " lines");
+            }
+            store->SetString("name", "runner");
+            store->DeleteKey("entry 0");
+            store->Checkpoint();
+            if (store->GetString("name") != "runner") fail("memory fallback lost a value");
+        });
+        EXPECT_TRUE(child.ExitedCleanly()) << child.status;
+        EXPECT_EQ(child.failures, "");
+        fs::permissions(dir.Path(), fs::perms::owner_all);
+        EXPECT_EQ(dir.Names(), before);
+        if (existing) {
+            EXPECT_TRUE(ReadBytes(path) == bytes) << "the store file changed";
+        }
+    }
+}
+
+TEST(SqliteKeyValueStore, FullDiskKeepsValuesInMemoryWithOneWarningAndCatchesUp) {
+    TempDir dir;
+    const auto path = dir / "progress.db";
+    const std::string big(20000, 'b');
+    auto child = RunInChild([&](const auto& fail) {
+        auto store = OpenQuietly(path);
+        store->SetInt("before", 1);
+        store->SetInt("untouched", 7);
+        store->Checkpoint();  // the journal is empty: its next page would pass the limit
+
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{1024, limit.rlim_max};
+        if (setrlimit(RLIMIT_FSIZE, &full) != 0) fail("cannot limit file size");
+        {
+            LogCapture log;
+            store->SetString("big", big);
+            store->SetInt("coins", 40);
+            store->DeleteKey("before");
+            store->SetInt("coins", 41);
+            store->Checkpoint();
+            if (store->GetString("big") != big || store->GetInt("coins") != 41 ||
+                store->HasKey("before")) {
+                fail("values written during the failure were not kept in memory");
+            }
+            if (log.Count(LogLevel::Warning) != 1 || log.Lines().size() != 1) {
+                fail("expected one warning for the failing streak, got " +
+                     std::to_string(log.Lines().size()) + " lines");
+            }
+        }
+        setrlimit(RLIMIT_FSIZE, &limit);
+        LogCapture log;
+        store->SetInt("after", 2);  // the disk works again: everything held is written
+        if (log.Count(LogLevel::Info, "work again") != 1) fail("no recovery line");
+        raise(SIGKILL);
+    });
+    ASSERT_TRUE(child.KilledBy(SIGKILL)) << child.status;
+    ASSERT_EQ(child.failures, "");
+    auto store = OpenQuietly(path);
+    EXPECT_EQ(store->GetString("big"), big);
+    EXPECT_EQ(store->GetInt("coins"), 41);
+    EXPECT_EQ(store->GetInt("after"), 2);
+    EXPECT_EQ(store->GetInt("untouched"), 7);
+    EXPECT_FALSE(store->HasKey("before"));
+}
+
+}  // namespace
