@@ -15,7 +15,8 @@
 //   quitting). IsPersistent() tells whether writes reach durable storage at all; it is
 //   false for the memory store and for a backend that fell back to memory.
 //
-// A backend implements Find/Write/Erase/DeleteAll/Checkpoint/IsPersistent.
+// Stores are used from one thread (the game's). A backend implements
+// Find/Write/Erase/DeleteAll/Checkpoint/IsPersistent.
 
 #include <string>
 #include <string_view>

@@ -41,6 +41,10 @@ const Backend kBackends[] = {
      }},
 };
 
+void PrintTo(const Backend& backend, std::ostream* out) {
+    *out << backend.name;
+}
+
 class KeyValueStoreContract : public testing::TestWithParam<Backend> {
 protected:
     void SetUp() override {

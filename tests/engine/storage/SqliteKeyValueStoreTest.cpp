@@ -277,6 +277,16 @@ const BadFile kBadFiles[] = {
          for (std::size_t i = 3 * 4096; i < 6 * 4096 && i < bytes.size(); ++i) bytes[i] ^= 0x5a;
          WriteBytes(p, bytes);
      }},
+    // Damage a plain read of the table never meets, but later writes would build on.
+    {"broken free-page list",
+     [](const fs::path& p) {
+         MakeValidStore(p, 200);
+         OpenQuietly(p)->DeleteAll();  // the emptied pages go to the free list
+         std::string bytes = ReadBytes(p);
+         ASSERT_NE(bytes.substr(36, 4), std::string(4, '\0'));      // free pages exist
+         bytes.replace(32, 4, std::string("\x00\x00\x7f\xff", 4));  // first trunk page
+         WriteBytes(p, bytes);
+     }},
     {"another program's database",
      [](const fs::path& p) {
          Sql(p,
