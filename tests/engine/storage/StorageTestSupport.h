@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,9 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/storage/SqliteKeyValueStore.h"
 
 namespace StorageTest {
 
@@ -62,6 +66,12 @@ inline std::string ReadBytes(const fs::path& path) {
 inline void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Opens a store with its log lines swallowed, for steps that are not under test.
+inline std::unique_ptr<Engine::SqliteKeyValueStore> OpenQuietly(const fs::path& path) {
+    Engine::LogCapture quiet;
+    return Engine::SqliteKeyValueStore::Open(path);
 }
 
 // How a child ended, and the failures it reported before it did.
