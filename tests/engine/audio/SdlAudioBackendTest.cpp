@@ -12,8 +12,30 @@ using namespace Engine;
 
 namespace {
 
-// The test environment sets SDL_AUDIODRIVER=dummy: a real SDL device with no hardware.
+// Sets SDL_AUDIODRIVER for one test and restores it. CTest already sets "dummy" (a real
+// SDL device without hardware); the guard keeps the suite right when run by hand too.
+class AudioDriverGuard {
+public:
+    explicit AudioDriverGuard(const char* driver) {
+        const char* previous = std::getenv("SDL_AUDIODRIVER");
+        _had = previous != nullptr;
+        if (_had) _saved = previous;
+        setenv("SDL_AUDIODRIVER", driver, 1);
+    }
+    ~AudioDriverGuard() {
+        if (_had)
+            setenv("SDL_AUDIODRIVER", _saved.c_str(), 1);
+        else
+            unsetenv("SDL_AUDIODRIVER");
+    }
+
+private:
+    bool _had = false;
+    std::string _saved;
+};
+
 TEST(SdlAudioBackend, OpensTheDummyDriverAndKeepsTheQueueBounded) {
+    AudioDriverGuard driver("dummy");
     LogCapture log;
     std::string error;
     auto backend = SdlAudioBackend::Open(error);
@@ -40,9 +62,7 @@ TEST(SdlAudioBackend, OpensTheDummyDriverAndKeepsTheQueueBounded) {
 }
 
 TEST(SdlAudioBackend, NoDeviceFallsBackToSilentWithOneLine) {
-    const char* previous = std::getenv("SDL_AUDIODRIVER");
-    const std::string saved = previous ? previous : "";
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    AudioDriverGuard driver("no-such-driver");
     {
         LogCapture log;
         AudioSystem audio(AudioOutput::Device);
@@ -54,13 +74,10 @@ TEST(SdlAudioBackend, NoDeviceFallsBackToSilentWithOneLine) {
         audio.Update(1.0 / 60.0);
         EXPECT_FALSE(source.IsPlaying()) << "the silent fallback keeps time";
     }
-    if (previous)
-        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    else
-        unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(SdlAudioBackend, DeviceOutputUsesSdlWhenADriverIsThere) {
+    AudioDriverGuard driver("dummy");
     LogCapture log;
     AudioSystem audio(AudioOutput::Device);
     EXPECT_STREQ(audio.Backend().Name(), "sdl");
