@@ -1,6 +1,7 @@
 #pragma once
 // A smooth path through control points (Catmull-Rom, centripetal by default) that starts
-// on the first point and ends on the last. Positions along it are addressed by percent:
+// on the first point and ends on the last, leaving and arriving along the first and last
+// chords. Positions along it are addressed by percent:
 // the fraction of its arc length, 0..1, always clamped. An arc-length table built by
 // SetPoints makes percent uniform in distance and lets Project search the whole path.
 //
@@ -9,6 +10,7 @@
 // Where the path has no direction (length 0) forward is (0,0,1).
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -53,8 +55,8 @@ public:
     // The percent reached by moving `distance` world units along the path from
     // `fromPercent` (negative moves backwards), clamped to 0..1.
     float Travel(float fromPercent, float distance) const;
-    // Percent of the point on the path nearest to `point`, searched over the whole path.
-    // Ties (equally near points) go to the lower percent.
+    // Percent of the point on the path nearest to `point`, searched over the whole path
+    // (cost: one pass over the table, 32 entries per span between control points).
     float Project(const glm::vec3& point) const;
 
 private:
