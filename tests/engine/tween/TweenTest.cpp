@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -45,6 +47,7 @@ TEST_F(TweenTiming, FromValueIsReadAtFirstStepNotAtCreation) {
 
 struct CompletionCase {
     const char* name;
+    friend void PrintTo(const CompletionCase& c, std::ostream* os) { *os << c.name; }
     float duration;
     float delay;
     int loops;
@@ -90,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct LoopCase {
     const char* name;
+    friend void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
     LoopType type;
     int loops;
     float expectedEnd;  // from 0.3 to 2.7
@@ -169,6 +173,7 @@ TEST_F(TweenTiming, BigStepCrossingPassesFiresEveryStepCompleteThenUpdateOrder) 
 
 struct TimeScaleCase {
     const char* name;
+    friend void PrintTo(const TimeScaleCase& c, std::ostream* os) { *os << c.name; }
     bool unscaled;
     float delay;
     bool expectMoved;
@@ -226,6 +231,7 @@ TEST_F(TweenTiming, KillingADelayedCallCancelsIt) {
 
 struct KillCase {
     const char* name;
+    friend void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
     bool complete;
     std::vector<std::string> expected;
     float expectedValue;
