@@ -61,9 +61,10 @@ void TriggerSystem::AddBody(TriggerBody& body) {
     if (body._registered) return;
     body._registered = true;
     _bodies.push_back(&body);
-    if (_phaseHandle == 0) {
-        _phaseHandle = FrameEvents::Subscribe(FramePhase::Physics, [] { Get().Step(); });
-    }
+    // Renewed on every add: FrameEvents::Clear (a fresh scene) may have dropped the old one
+    // without telling us, and unsubscribing a dropped handle is harmless.
+    FrameEvents::Unsubscribe(_phaseHandle);
+    _phaseHandle = FrameEvents::Subscribe(FramePhase::Physics, [] { Get().Step(); });
 }
 
 void TriggerSystem::RemoveBody(TriggerBody& body) {
@@ -135,12 +136,17 @@ void TriggerSystem::Step() {
         for (std::size_t i = 0; i < count; ++i) {
             if (_owners[i] != self) continue;
             Collider& a = *colliders[i];
+            // Everything this collider can reach against a still side this step: its bounds
+            // and, when sweeping, the bounds where it was; a cheap first cut per candidate.
+            Bounds reach = a.Bounds();
+            reach.Encapsulate(Bounds{reach.min - _movement[b], reach.max - _movement[b]});
             for (std::size_t j = 0; j < count; ++j) {
                 const int owner = _owners[j];
                 // A pair between two bodies is looked at once, by the earlier body.
                 if (owner == self || (owner >= 0 && owner < self)) continue;
                 Collider& c = *colliders[j];
                 if (!a.IsTrigger() && !c.IsTrigger()) continue;
+                if (owner < 0 && !reach.Intersects(c.Bounds())) continue;
                 if (!InMask(body._collisionMask, c.GetLayer())) continue;
                 TriggerBody* otherBody = owner >= 0 ? _bodies[owner] : nullptr;
                 if (otherBody && !InMask(otherBody->_collisionMask, a.GetLayer())) continue;

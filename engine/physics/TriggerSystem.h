@@ -1,8 +1,11 @@
 #pragma once
 // TriggerSystem: the process-wide bookkeeping behind TriggerBody (see TriggerBody.h for the
 // rules). It joins the FrameEvents::Physics phase while at least one body is registered and
-// leaves it when the last one goes. Step() runs one physics step; the phase calls it, and tests
-// or tools may call it directly outside a frame.
+// leaves it when the last one goes; each body enabled renews the subscription, so bodies
+// enabled after a FrameEvents::Clear work again. Step() runs one physics step; the phase calls
+// it, and tools may call it directly outside a frame.
+// Enters are reported in the order found: bodies in enable order, each body's colliders, then
+// the other colliders, both in the order they were enabled.
 //
 // A step first finds every overlapping pair without calling user code, then reports the new
 // ones, so callbacks never see a half-updated registry. Buffers are kept between steps; a
