@@ -67,6 +67,16 @@ void FrameEvents::Run(FramePhase phase) {
     if (--r.running[p] == 0) Compact(r.phases[p]);
 }
 
+bool FrameEvents::IsSubscribed(Handle handle) {
+    if (handle == 0) return false;
+    for (const auto& phase : GetRegistry().phases) {
+        for (const auto& e : phase) {
+            if (e.handle == handle) return static_cast<bool>(e.handler);
+        }
+    }
+    return false;
+}
+
 int FrameEvents::Count(FramePhase phase) {
     int n = 0;
     for (const auto& e : GetRegistry().phases[static_cast<int>(phase)]) n += e.handler ? 1 : 0;

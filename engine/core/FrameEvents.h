@@ -32,6 +32,9 @@ public:
     static Handle Subscribe(FramePhase phase, std::function<void()> handler);
     static void Unsubscribe(Handle handle);
     static void Run(FramePhase phase);
+    // True while `handle` is live: false once unsubscribed or dropped by Clear(). Modules that
+    // subscribe lazily use it to renew a subscription a fresh scene has dropped.
+    static bool IsSubscribed(Handle handle);
     // Number of live handlers of a phase (diagnostics and tests).
     static int Count(FramePhase phase);
     // Drops every handler (a fresh scene, tests).

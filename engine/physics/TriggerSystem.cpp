@@ -61,10 +61,10 @@ void TriggerSystem::AddBody(TriggerBody& body) {
     if (body._registered) return;
     body._registered = true;
     _bodies.push_back(&body);
-    // Renewed on every add: FrameEvents::Clear (a fresh scene) may have dropped the old one
-    // without telling us, and unsubscribing a dropped handle is harmless.
-    FrameEvents::Unsubscribe(_phaseHandle);
-    _phaseHandle = FrameEvents::Subscribe(FramePhase::Physics, [] { Get().Step(); });
+    // FrameEvents::Clear (a fresh scene) may have dropped the subscription: renew it then.
+    if (!FrameEvents::IsSubscribed(_phaseHandle)) {
+        _phaseHandle = FrameEvents::Subscribe(FramePhase::Physics, [] { Get().Step(); });
+    }
 }
 
 void TriggerSystem::RemoveBody(TriggerBody& body) {

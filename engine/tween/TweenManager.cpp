@@ -45,7 +45,7 @@ void TweenManager::Install() {
 void TweenManager::Add(const TweenPtr& tween) {
     if (!tween) return;
     auto& s = GetState();
-    if (s.handle == 0) Install();
+    if (!FrameEvents::IsSubscribed(s.handle)) Install();
     tween->_createdFrame = Time::FrameCount();
     s.tweens.push_back(tween);
 }

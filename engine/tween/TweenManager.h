@@ -4,7 +4,7 @@
 //
 // - The manager subscribes to the Tweens phase lazily, when the first tween is added;
 //   Install() does it explicitly and is safe to call again (it re-subscribes).
-//   FrameEvents::Clear() drops that subscription: call Reset() (or Install()) after it.
+//   FrameEvents::Clear() drops that subscription; the next added tween renews it.
 // - Each frame, tweens step in creation order: scaled ones by Time::DeltaTime(), unscaled
 //   ones by Time::UnscaledDeltaTime(). A tween added in a frame (also from a callback
 //   during the Tweens phase) takes its first step in the next frame.

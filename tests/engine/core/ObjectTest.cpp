@@ -66,3 +66,20 @@ TEST(Time, ScaledUnscaledAndClampedSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FrameEvents, IsSubscribedFollowsUnsubscribeAndClear) {
+    FrameEvents::Clear();
+    const auto a = FrameEvents::Subscribe(FramePhase::Tweens, [] {});
+    const auto b = FrameEvents::Subscribe(FramePhase::Physics, [] {});
+    EXPECT_TRUE(FrameEvents::IsSubscribed(a));
+    FrameEvents::Unsubscribe(a);
+    EXPECT_FALSE(FrameEvents::IsSubscribed(a));
+    EXPECT_TRUE(FrameEvents::IsSubscribed(b));
+    FrameEvents::Clear();
+    EXPECT_FALSE(FrameEvents::IsSubscribed(b));
+    EXPECT_FALSE(FrameEvents::IsSubscribed(0));
+}
+
+}  // namespace
