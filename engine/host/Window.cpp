@@ -28,6 +28,9 @@ struct Window::Native {
 
 namespace {
 
+bool videoStarted = false;
+bool driverPinned = false;
+
 bool EnvFlag(const char* name) {
     const char* v = std::getenv(name);
     return v && *v && std::strcmp(v, "0") != 0;
@@ -88,7 +91,6 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     // SDL video and the GL driver stay loaded for the life of the process once a
     // window has been opened: reopening is then cheap, and unloading Mesa's drivers
     // leaks inside the driver (which LeakSanitizer reports in every render test).
-    static bool videoStarted = false;
     if (!videoStarted) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             return fail(std::string("cannot start SDL video: ") + SDL_GetError());
@@ -104,6 +106,11 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
         w->_gles = opened;
     }
     if (!opened) {
+        // Nothing stays loaded after a failure, so a later attempt may pick another driver.
+        if (!driverPinned) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            videoStarted = false;
+        }
         std::string why = "no OpenGL context (video driver '";
         why += SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none";
         why += "')";
@@ -112,7 +119,6 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
         return fail(why);
     }
     SDL_GL_MakeCurrent(n.window, n.context);
-    static bool driverPinned = false;
     if (!driverPinned) driverPinned = SDL_GL_LoadLibrary(nullptr) == 0;
     if (options.vsync && SDL_GL_SetSwapInterval(1) != 0) {
         Log::Debug("Window: vsync unavailable, the frame cap paces frames");

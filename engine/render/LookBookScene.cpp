@@ -30,9 +30,9 @@ glm::mat4 Trs(const glm::vec3& position, const glm::vec3& eulerDegrees = glm::ve
            glm::mat4_cast(Quaternion::Euler(eulerDegrees)) * glm::scale(glm::mat4(1.0f), scale);
 }
 
-constexpr float kFov = 55.0f;
-const glm::vec3 kCameraPosition(0.0f, 5.2f, -7.5f);
-constexpr float kCameraPitch = 20.0f;
+constexpr float kFov = 60.0f;
+const glm::vec3 kCameraPosition(0.0f, 4.6f, -6.0f);
+constexpr float kCameraPitch = 17.0f;
 
 }  // namespace
 
@@ -80,7 +80,7 @@ void LookBookScene::BuildWorld() {
     // Ground and a track running away from the camera.
     add(keep(Primitives::Plane({240.0f, 240.0f}, 1)), Lit({0.50f, 0.84f, 0.46f, 1}),
         Trs({0, 0, 60}));
-    add(keep(Primitives::Box({6.5f, 0.2f, 120.0f})), Lit({1.0f, 0.88f, 0.72f, 1}),
+    add(keep(Primitives::Box({4.6f, 0.2f, 120.0f})), Lit({1.0f, 0.88f, 0.72f, 1}),
         Trs({0, 0.0f, 55}));
 
     auto shadowMaterial = std::make_shared<Material>("blobshadow");
@@ -117,36 +117,40 @@ void LookBookScene::BuildWorld() {
         {Primitives::Ribbon(wave, 0.5f), {0, 0.16f, 0}, {}, 0.0f},
         {Primitives::IcoSphere(0.4f, 1), {0, 0.55f, 0}, {0, 20, 0}, 1.1f},
     };
+    // Four per row, receding; the flashed sphere takes the last slot.
+    auto slot = [](int i) {
+        const int row = i / 4, column = i % 4;
+        return glm::vec3((static_cast<float>(column) - 1.5f) * 1.45f, 0.1f,
+                         4.4f + 2.4f * static_cast<float>(row));
+    };
     int index = 0;
     for (Showcase& s : shapes) {
-        const int row = index / 3, column = index % 3;
-        const glm::vec3 base((static_cast<float>(column) - 1.0f) * 2.3f, 0.1f,
-                             1.6f + 2.6f * static_cast<float>(row));
+        const glm::vec3 base = slot(index);
         auto material = Lit(kPalette[index % 12]);
         if (index == 7) {
             material->SetTexture("_BaseMap", _checker);
             material->SetDoubleSided(true);
         }
         if (index == 9) material->SetDoubleSided(true);
-        add(keep(std::move(s.mesh)), material, Trs(base + s.lift, s.euler));
-        if (s.shadowSize > 0.0f) shadow(base, s.shadowSize);
+        add(keep(std::move(s.mesh)), material, Trs(base + s.lift * 0.8f, s.euler, glm::vec3(0.8f)));
+        if (s.shadowSize > 0.0f) shadow(base, s.shadowSize * 0.8f);
         ++index;
     }
 
-    // The flashed object: front and centre, away from particles and UI.
+    // The flashed object, where nothing overlaps it on screen.
     _flashMaterial = Lit(kPalette[3]);
     _flashMaterial->SetColor("_BlinkColor", _flashColor);
-    _flashPosition = {2.3f, 0.8f, 9.4f};
-    add(keep(Primitives::UvSphere(0.6f, 28, 18)), _flashMaterial, Trs(_flashPosition));
-    shadow({_flashPosition.x, 0.1f, _flashPosition.z}, 1.5f);
+    _flashPosition = slot(index) + glm::vec3(0.0f, 0.55f, 0.0f);
+    add(keep(Primitives::UvSphere(0.5f, 28, 18)), _flashMaterial, Trs(_flashPosition));
+    shadow({_flashPosition.x, 0.1f, _flashPosition.z}, 1.2f);
 
-    // Two flasks: liquid at a low and a high level inside a glass shell.
-    const Mesh* flaskMesh = keep(Primitives::Cylinder(0.42f, 1.3f, 28));
-    const Mesh* glassMesh = keep(Primitives::Capsule(0.5f, 1.8f, 24));
+    // Two flasks in front: liquid at a low and a high level inside a glass shell.
+    const Mesh* flaskMesh = keep(Primitives::Cylinder(0.36f, 1.1f, 28));
+    const Mesh* glassMesh = keep(Primitives::Capsule(0.44f, 1.5f, 24));
     auto glass = std::make_shared<Material>("lit");
     glass->SetBlend(BlendMode::Alpha);
-    glass->SetColor("_BaseColor", {0.85f, 0.95f, 1.0f, 0.28f});
-    glass->SetColor("_RimColor", {1, 1, 1, 0.6f});
+    glass->SetColor("_BaseColor", {0.85f, 0.95f, 1.0f, 0.25f});
+    glass->SetColor("_RimColor", {1, 1, 1, 0.7f});
     _materials.push_back(glass);
     const float levels[] = {0.3f, 0.78f};
     const glm::vec4 liquids[] = {{0.2f, 0.55f, 1.0f, 1}, {1.0f, 0.45f, 0.2f, 1}};
@@ -157,10 +161,10 @@ void LookBookScene::BuildWorld() {
         liquid->SetFloat("_Factor", levels[i]);
         liquid->SetVector("_Wobble", {i == 0 ? 0.08f : -0.12f, 0, 0.05f, 0});
         _materials.push_back(liquid);
-        const glm::vec3 at(i == 0 ? -3.6f : 3.6f, 1.05f, 0.2f);
+        const glm::vec3 at(i == 0 ? -1.2f : 1.2f, 0.9f, 2.2f);
         add(flaskMesh, liquid, Trs(at));
         add(glassMesh, glass, Trs(at + glm::vec3(0, 0.05f, 0)));
-        shadow({at.x, 0.1f, at.z}, 1.6f);
+        shadow({at.x, 0.1f, at.z}, 1.3f);
     }
 
     // A level's worth of pickups: one mesh, one shared material, drawn instanced.
@@ -170,13 +174,13 @@ void LookBookScene::BuildWorld() {
     const Mesh* post = keep(Primitives::RoundedBox({0.35f, 1.2f, 0.35f}, 0.08f, 2));
     auto postMaterial = Lit(kPalette[10]);
     for (int i = 0; i < 120; ++i) {
-        const float z = 12.0f + static_cast<float>(i / 3) * 1.5f;
-        const float x = (static_cast<float>(i % 3) - 1.0f) * 1.4f;
+        const float z = 13.0f + static_cast<float>(i / 3) * 1.5f;
+        const float x = (static_cast<float>(i % 3) - 1.0f) * 1.2f;
         add(coin, gold, Trs({x, 0.7f, z}, {90, static_cast<float>(i) * 17.0f, 0}));
     }
     for (int i = 0; i < 80; ++i) {
-        const float z = 4.0f + static_cast<float>(i / 2) * 2.5f;
-        add(post, postMaterial, Trs({i % 2 == 0 ? -3.6f : 3.6f, 0.7f, z}));
+        const float z = 3.0f + static_cast<float>(i / 2) * 2.5f;
+        add(post, postMaterial, Trs({i % 2 == 0 ? -2.7f : 2.7f, 0.7f, z}));
     }
 
     _particleMaterial = std::make_shared<Material>("particles");
@@ -226,11 +230,11 @@ void LookBookScene::Render(IRenderer& renderer, const glm::ivec2& viewport, int 
     for (int i = 0; i < 48; ++i) {
         const float life = std::fmod(t * 0.8f + static_cast<float>(i) * 0.0208f, 1.0f);
         const float angle = static_cast<float>(i) * 2.3999f;
-        const glm::vec3 velocity(std::cos(angle) * 1.2f, 4.2f, std::sin(angle) * 1.2f);
+        const glm::vec3 velocity(std::cos(angle) * 0.9f, 3.6f, std::sin(angle) * 0.9f);
         const glm::vec3 p =
             glm::vec3(0.0f, 0.3f, 6.8f) + velocity * life + glm::vec3(0, -4.9f, 0) * life * life;
-        sparks.push_back(
-            {p, 0.35f * (1.0f - life) + 0.08f, glm::vec4(1.0f, 0.75f, 0.3f, 1.0f - life), angle});
+        sparks.push_back({p, 0.35f * (1.0f - life) + 0.08f,
+                          glm::vec4(1.0f, 0.5f, 0.12f, 0.8f * (1.0f - life)), angle});
     }
     renderer.SubmitParticles(sparks, *_particleMaterial);
     std::vector<ParticleInstance> confetti;

@@ -284,6 +284,7 @@ Mesh Cone(float radius, float height, int segments) {
     m.name = "Cone";
     // The apex ring has zero radius but keeps the slanted normals for smooth shading.
     Revolve(m, {{radius, -h, n.x, n.y}, {0.0f, h, n.x, n.y}}, segments);
+    DropDegenerate(m);
     AddCap(m, radius, -h, -1.0f, segments);
     Finish(m);
     return m;

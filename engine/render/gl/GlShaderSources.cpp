@@ -223,7 +223,7 @@ void main() {
     vec4 a = u_InvViewProj * vec4(v_Ndc, -1.0, 1.0);
     vec4 b = u_InvViewProj * vec4(v_Ndc, 1.0, 1.0);
     vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
-    float t = smoothstep(-0.02, 0.65, dir.y);
+    float t = smoothstep(-0.02, 0.4, dir.y);
     vec3 color = mix(u_SkyHorizon.rgb, u_SkyTop.rgb, t);
     o_Color = vec4(color, 1.0);
 }
