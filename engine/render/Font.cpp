@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include <stb_truetype.h>
 
@@ -40,13 +39,17 @@ std::string Font::FindDefaultPath(const std::string& overridePath) {
 }
 
 std::unique_ptr<Font> Font::Load(const std::string& path, float bakePixelHeight) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         Log::Warning("Font: cannot open " + path);
         return nullptr;
     }
     auto face = std::make_unique<Face>();
-    face->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::streamoff length = in.tellg();
+    in.seekg(0);
+    face->bytes.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    in.read(reinterpret_cast<char*>(face->bytes.data()),
+            static_cast<std::streamsize>(face->bytes.size()));
     const int offset = stbtt_GetFontOffsetForIndex(face->bytes.data(), 0);
     if (face->bytes.size() < 12 || offset < 0 ||
         !stbtt_InitFont(&face->info, face->bytes.data(), offset)) {

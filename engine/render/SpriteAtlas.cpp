@@ -341,6 +341,38 @@ void DrawIcon(Painter& g, SpriteIcon icon) {
     }
 }
 
+// Transparent texels take the colour of an opaque neighbour (alpha stays 0), so
+// filtering at icon edges blends towards the icon's colour instead of black.
+void BleedColours(std::vector<std::uint8_t>& px, int width, int height) {
+    for (int pass = 0; pass < 3; ++pass) {
+        std::vector<std::uint8_t> next = px;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::size_t i =
+                    (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                     static_cast<std::size_t>(x)) *
+                    4;
+                if (px[i + 3] != 0 || (px[i] | px[i + 1] | px[i + 2]) != 0) continue;
+                for (const auto& d :
+                     {glm::ivec2(1, 0), glm::ivec2(-1, 0), glm::ivec2(0, 1), glm::ivec2(0, -1)}) {
+                    const int nx = x + d.x, ny = y + d.y;
+                    if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+                    const std::size_t j =
+                        (static_cast<std::size_t>(ny) * static_cast<std::size_t>(width) +
+                         static_cast<std::size_t>(nx)) *
+                        4;
+                    if ((px[j] | px[j + 1] | px[j + 2]) == 0) continue;
+                    next[i] = px[j];
+                    next[i + 1] = px[j + 1];
+                    next[i + 2] = px[j + 2];
+                    break;
+                }
+            }
+        }
+        px = std::move(next);
+    }
+}
+
 }  // namespace
 
 const char* ToString(SpriteIcon icon) {
@@ -366,6 +398,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Generate(int cellSize) {
                         (i / atlas->_columns) * atlas->_cellSize, atlas->_cellSize);
         DrawIcon(painter, static_cast<SpriteIcon>(i));
     }
+    BleedColours(px, width, height);
     atlas->_texture = std::make_shared<Texture>(width, height, std::move(px));
     return atlas;
 }
