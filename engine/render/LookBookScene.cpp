@@ -318,7 +318,14 @@ void LookBookScene::DrawUi(IRenderer& renderer, const glm::ivec2& viewport, int 
     (void)fill;
     rect(56 + 300 * value - 18, 150, 36, 36, {0.2f, 0.45f, 0.9f, 1.0f}, 18);
     rect(56 + 300 * value - 14, 154, 28, 28, white, 14);
-    text("<sprite=11/>", 380, 146, 60, 44, 34, ink, TextAlign::Left);
+    // A white icon tinted with the ink colour, as a sound toggle label.
+    UiQuad sound;
+    sound.min = glm::vec2(358, 150) * k;
+    sound.max = glm::vec2(398, 190) * k;
+    sound.texture = _sprites->GetTexture().get();
+    sound.uv = _sprites->Uv(SpriteIcon::Sound);
+    sound.color = ink;
+    quads.push_back(sound);
     // Toggle: pill and knob, on.
     rect(400, 150, 90, 40, {0.3f, 0.8f, 0.45f, 1.0f}, 20);
     rect(454, 154, 32, 32, white, 16);
