@@ -1,0 +1,83 @@
+// Render benchmarks: the look-book frame on Mesa (offscreen EGL, no display) at
+// 540 x 960, the renderer's own CPU time, and the headless costs of building the
+// scene's submissions. Figures only; nothing here passes or fails.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/host/Window.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/LookBookScene.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Primitives.h"
+
+namespace {
+
+void LookBookFrame(benchmark::State& state, bool gles) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || std::string(driver) == "dummy") setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Engine::WindowOptions options;
+    options.hidden = true;
+    options.forceGles = gles;
+    options.vsync = false;
+    options.maxFramesPerSecond = 0;  // measure the frame, not the cap
+    options.debugUi = false;
+    std::string error;
+    auto window = Engine::Window::Create(options, &error);
+    if (!window) {
+        state.SkipWithError(("no GL context: " + error).c_str());
+        return;
+    }
+    auto renderer = Engine::GlRenderer::Create(&error);
+    if (!renderer) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Engine::LookBookScene scene;
+    Engine::Image image;
+    int frame = 0;
+    double cpu = 0.0;
+    for (auto _ : state) {
+        scene.Render(*renderer, window->DrawableSize(), frame++);
+        cpu += renderer->Stats().cpuMilliseconds;
+        window->Present();
+    }
+    state.counters["draw_calls"] = renderer->Stats().drawCalls;
+    state.counters["triangles"] = static_cast<double>(renderer->Stats().triangles);
+    state.counters["objects"] = scene.ObjectCount();
+    state.counters["renderer_cpu_ms"] = cpu / static_cast<double>(frame);
+    renderer.reset();
+}
+
+void BM_LookBookFrameGl(benchmark::State& state) {
+    LookBookFrame(state, false);
+}
+void BM_LookBookFrameGles(benchmark::State& state) {
+    LookBookFrame(state, true);
+}
+BENCHMARK(BM_LookBookFrameGl)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_LookBookFrameGles)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_LookBookSubmitHeadless(benchmark::State& state) {
+    Engine::NullRenderer renderer;
+    Engine::LookBookScene scene;
+    int frame = 0;
+    for (auto _ : state) scene.Render(renderer, {540, 960}, frame++);
+}
+BENCHMARK(BM_LookBookSubmitHeadless)->Unit(benchmark::kMicrosecond);
+
+void BM_TubeMesh(benchmark::State& state) {
+    std::vector<glm::vec3> points;
+    std::vector<float> radii;
+    for (int i = 0; i < 64; ++i) {
+        points.emplace_back(std::sin(static_cast<float>(i) * 0.2f), 0.0f,
+                            static_cast<float>(i) * 0.25f);
+        radii.push_back(0.1f + 0.05f * std::cos(static_cast<float>(i)));
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Engine::Primitives::Tube(points, radii, 12, true));
+}
+BENCHMARK(BM_TubeMesh)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// Window: the SDL window with its GL context, the event pump and the frame cap.
+// The only owner of SDL video state; everything else sees plain HostEvents.
+//
+// Contract:
+// - Create() opens the window and makes an OpenGL 3.3 core context current, falling
+//   back to OpenGL ES 3.0 (or ES only when asked); null with a one-line reason in
+//   `error` when neither can be had (e.g. SDL_VIDEODRIVER=dummy).
+// - PumpEvents() replaces `out` with the events since the last call. F1 and backquote
+//   toggle the debug UI and are still reported. Pointer events the visible debug UI
+//   takes are not reported.
+// - Present() draws the debug UI, swaps, and then sleeps as long as the frame cap
+//   needs (vsync may do nothing on virtual displays).
+// - Destroying the Window releases the context: destroy GL users (the renderer) first.
+// - SDL video and the GL driver, once loaded, stay loaded until the process ends.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/host/HostEvent.h"
+#include "engine/host/WindowOptions.h"
+
+namespace Engine {
+
+class Window {
+public:
+    static std::unique_ptr<Window> Create(const WindowOptions& options,
+                                          std::string* error = nullptr);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void PumpEvents(std::vector<HostEvent>& out);
+    void Present();
+
+    glm::ivec2 Size() const;          // screen units
+    glm::ivec2 DrawableSize() const;  // pixels (larger on high-DPI screens)
+    bool IsGles() const { return _gles; }
+    const std::string& GlDescription() const { return _glDescription; }
+    bool QuitRequested() const { return _quit; }
+
+    bool DebugUiVisible() const;
+    void SetDebugUiVisible(bool visible);
+    void SetDebugPanel(std::function<void()> panel);
+
+private:
+    Window() = default;
+    struct Native;
+    std::unique_ptr<Native> _native;
+    bool _gles = false;
+    bool _quit = false;
+    std::string _glDescription;
+};
+
+}  // namespace Engine

@@ -1,0 +1,116 @@
+#include "engine/render/Font.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <stb_truetype.h>
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+
+namespace {
+constexpr int kFirst = 32;
+constexpr int kCount = 256 - kFirst;
+constexpr int kAtlasSize = 1024;
+}  // namespace
+
+struct Font::Face {
+    std::vector<unsigned char> bytes;
+    stbtt_fontinfo info{};
+    float scale = 1.0f;
+};
+
+Font::~Font() = default;
+
+std::string Font::FindDefaultPath(const std::string& overridePath) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!overridePath.empty()) return overridePath;
+    if (const char* env = std::getenv("ZORBIT_FONT"); env && *env) return env;
+    for (const char* candidate : {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                                  "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                  "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf",
+                                  "/usr/share/fonts/dejavu/DejaVuSans.ttf"}) {
+        if (fs::exists(candidate, ec)) return candidate;
+    }
+    return {};
+}
+
+std::unique_ptr<Font> Font::Load(const std::string& path, float bakePixelHeight) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) {
+        Log::Warning("Font: cannot open " + path);
+        return nullptr;
+    }
+    auto face = std::make_unique<Face>();
+    const std::streamoff length = in.tellg();
+    in.seekg(0);
+    face->bytes.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    in.read(reinterpret_cast<char*>(face->bytes.data()),
+            static_cast<std::streamsize>(face->bytes.size()));
+    const int offset = stbtt_GetFontOffsetForIndex(face->bytes.data(), 0);
+    if (face->bytes.size() < 12 || offset < 0 ||
+        !stbtt_InitFont(&face->info, face->bytes.data(), offset)) {
+        Log::Warning("Font: not a TrueType font: " + path);
+        return nullptr;
+    }
+    std::unique_ptr<Font> font(new Font());
+    font->_bakeHeight = bakePixelHeight;
+    face->scale = stbtt_ScaleForPixelHeight(&face->info, bakePixelHeight);
+
+    std::vector<unsigned char> alpha(static_cast<std::size_t>(kAtlasSize * kAtlasSize));
+    std::vector<stbtt_packedchar> packed(kCount);
+    stbtt_pack_context pack;
+    if (!stbtt_PackBegin(&pack, alpha.data(), kAtlasSize, kAtlasSize, 0, 2, nullptr)) {
+        Log::Warning("Font: cannot pack " + path);
+        return nullptr;
+    }
+    stbtt_PackFontRange(&pack, face->bytes.data(), 0, bakePixelHeight, kFirst, kCount,
+                        packed.data());
+    stbtt_PackEnd(&pack);
+
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&face->info, &ascent, &descent, &gap);
+    font->_ascent = static_cast<float>(ascent) * face->scale;
+    font->_descent = static_cast<float>(descent) * face->scale;
+    font->_lineGap = static_cast<float>(gap) * face->scale;
+
+    const float inv = 1.0f / static_cast<float>(kAtlasSize);
+    font->_glyphs.resize(kCount);
+    for (int i = 0; i < kCount; ++i) {
+        const stbtt_packedchar& p = packed[static_cast<std::size_t>(i)];
+        Glyph& g = font->_glyphs[static_cast<std::size_t>(i)];
+        // Atlas rows are top-down; v runs bottom-up, hence the 1 - y.
+        g.uv = {p.x0 * inv, 1.0f - p.y1 * inv, p.x1 * inv, 1.0f - p.y0 * inv};
+        g.offset = {p.xoff, -p.yoff};
+        g.size = {p.xoff2 - p.xoff, p.yoff2 - p.yoff};
+        g.advance = p.xadvance;
+    }
+
+    std::vector<std::uint8_t> rgba(alpha.size() * 4);
+    for (std::size_t i = 0; i < alpha.size(); ++i) {
+        rgba[i * 4 + 0] = 255;
+        rgba[i * 4 + 1] = 255;
+        rgba[i * 4 + 2] = 255;
+        rgba[i * 4 + 3] = alpha[i];
+    }
+    font->_atlas = std::make_shared<Texture>(kAtlasSize, kAtlasSize, std::move(rgba));
+    font->_atlas->mipmaps = true;
+    font->_face = std::move(face);
+    return font;
+}
+
+const Font::Glyph& Font::GetGlyph(char32_t codepoint) const {
+    if (codepoint < static_cast<char32_t>(kFirst) || codepoint >= 256) codepoint = U'?';
+    return _glyphs[static_cast<std::size_t>(codepoint) - kFirst];
+}
+
+float Font::Kerning(char32_t left, char32_t right) const {
+    return static_cast<float>(stbtt_GetCodepointKernAdvance(&_face->info, static_cast<int>(left),
+                                                            static_cast<int>(right))) *
+           _face->scale;
+}
+
+}  // namespace Engine

@@ -1,0 +1,8 @@
+# Run by CTest after the discovered engine tests are defined: the GL smoke tests get
+# the "render" label so that `ctest -L render` runs just them.
+set_tests_properties(
+  RenderSmoke.LookBookOnGlCore
+  RenderSmoke.LookBookOnGles
+  RenderSmoke.RenderTargetsAndBlendShapesOnGlCore
+  RenderSmoke.RenderTargetsAndBlendShapesOnGles
+  PROPERTIES LABELS render)
