@@ -35,7 +35,7 @@ void LookBookFrame(benchmark::State& state, bool gles) {
         return;
     }
     Engine::LookBookScene scene;
-    Engine::Image image;
+    Engine::PixelImage image;
     int frame = 0;
     double cpu = 0.0;
     for (auto _ : state) {

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "engine/render/Image.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/RenderStats.h"
 
 namespace Engine {
@@ -34,7 +34,7 @@ struct LookBookResult {
     RenderStats lastStats;
     double averageFrameMilliseconds = 0.0;  // wall time per frame, swap and cap included
     double averageRendererCpuMilliseconds = 0.0;
-    Image lastFrame;
+    PixelImage lastFrame;
 };
 
 LookBookResult RunLookBook(const LookBookOptions& options);

@@ -14,7 +14,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
-#include "engine/physics/Bounds.h"
+#include "engine/math/Bounds.h"
 #include "engine/physics/CollisionShape.h"
 
 namespace Engine {

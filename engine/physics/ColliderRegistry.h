@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "engine/physics/Bounds.h"
+#include "engine/math/Bounds.h"
 
 namespace Engine {
 

@@ -11,7 +11,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/physics/Bounds.h"
+#include "engine/math/Bounds.h"
 
 namespace Engine {
 

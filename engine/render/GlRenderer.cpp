@@ -630,7 +630,7 @@ void GlRenderer::State::DrawOpaque() {
             order.push_back(i);
             continue;
         }
-        const glm::vec3 centre = glm::vec3(d.model * glm::vec4(d.mesh->GetBounds().center, 1.0f));
+        const glm::vec3 centre = glm::vec3(d.model * glm::vec4(d.mesh->GetBounds().Center(), 1.0f));
         transparent.push_back({glm::length(centre - camera.position), false, i});
     }
     for (std::uint32_t i = 0; i < particleBatches.size(); ++i) {
@@ -703,8 +703,8 @@ void GlRenderer::State::DrawOpaque() {
             glDisable(GL_CULL_FACE);
         if (first.material->Shader() == "liquid") {
             const Bounds& b = first.mesh->GetBounds();
-            glUniform3fv(program->Location("u_BoundsMin"), 1, glm::value_ptr(b.Min()));
-            glUniform3fv(program->Location("u_BoundsMax"), 1, glm::value_ptr(b.Max()));
+            glUniform3fv(program->Location("u_BoundsMin"), 1, glm::value_ptr(b.min));
+            glUniform3fv(program->Location("u_BoundsMax"), 1, glm::value_ptr(b.max));
         }
         const auto count = static_cast<std::uint32_t>(j - i);
         DrawMesh(first, cursor, count);
@@ -732,8 +732,8 @@ void GlRenderer::State::DrawOpaque() {
                 glDisable(GL_CULL_FACE);
             if (d.material->Shader() == "liquid") {
                 const Bounds& b = d.mesh->GetBounds();
-                glUniform3fv(program->Location("u_BoundsMin"), 1, glm::value_ptr(b.Min()));
-                glUniform3fv(program->Location("u_BoundsMax"), 1, glm::value_ptr(b.Max()));
+                glUniform3fv(program->Location("u_BoundsMin"), 1, glm::value_ptr(b.min));
+                glUniform3fv(program->Location("u_BoundsMax"), 1, glm::value_ptr(b.max));
             }
             DrawMesh(d, cursor++, 1);
             continue;
@@ -928,7 +928,7 @@ void GlRenderer::EndFrame() {
 }
 
 // --- 4. read-back -----------------------------------------------------------------------
-bool GlRenderer::ReadPixels(Image& out) {
+bool GlRenderer::ReadPixels(PixelImage& out) {
     State& s = *_state;
     if (!s.screenFrameDrawn) return false;
     out.width = s.viewport.x;

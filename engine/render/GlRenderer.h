@@ -28,7 +28,7 @@ public:
     void SubmitUI(std::span<const UiQuad> quads) override;
     void EndFrame() override;
     const RenderStats& Stats() const override;
-    bool ReadPixels(Image& out) override;
+    bool ReadPixels(PixelImage& out) override;
     std::string Describe() const override;
 
     bool IsGles() const;

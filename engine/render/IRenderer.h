@@ -21,7 +21,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/CameraData.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleInstance.h"
@@ -51,7 +51,7 @@ public:
 
     virtual const RenderStats& Stats() const = 0;
     // False when there is nothing to read (the null renderer, no frame yet).
-    virtual bool ReadPixels(Image& out) = 0;
+    virtual bool ReadPixels(PixelImage& out) = 0;
     // A short human description ("null", "OpenGL 3.3 core …").
     virtual std::string Describe() const = 0;
 };

@@ -18,7 +18,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/BlendShape.h"
-#include "engine/render/Bounds.h"
+#include "engine/math/Bounds.h"
 
 namespace Engine {
 

@@ -28,7 +28,7 @@ public:
     void EndFrame() override { _stats = _pending; }
 
     const RenderStats& Stats() const override { return _stats; }
-    bool ReadPixels(Image&) override { return false; }
+    bool ReadPixels(PixelImage&) override { return false; }
     std::string Describe() const override { return "null"; }
 
 private:

@@ -16,7 +16,7 @@ TEST(NullRenderer, RunsTheWholeLookBookHeadlessAndCountsWhatWouldBeDrawn) {
     EXPECT_GT(s.submittedParticles, 0);
     EXPECT_GT(s.submittedUiQuads, 0);
     EXPECT_EQ(s.drawCalls, 0);
-    Image image;
+    PixelImage image;
     EXPECT_FALSE(renderer.ReadPixels(image));
 }
 

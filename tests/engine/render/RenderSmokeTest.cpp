@@ -46,7 +46,7 @@ void Open(GlSession& s, bool gles) {
     ASSERT_EQ(s.renderer->IsGles(), gles) << s.renderer->Describe();
 }
 
-glm::vec3 ColorAt(const Image& image, int x, int y) {
+glm::vec3 ColorAt(const PixelImage& image, int x, int y) {
     return glm::vec3(image.At(x, y)) / 255.0f;
 }
 
@@ -63,7 +63,7 @@ void CheckLookBook(bool gles) {
     ASSERT_EQ(size, glm::ivec2(540, 960));
     LookBookScene scene;
 
-    Image plain, flashed;
+    PixelImage plain, flashed;
     scene.SetBlinkFactor(0.0f);
     scene.Render(*s.renderer, size, 0);
     ASSERT_TRUE(s.renderer->ReadPixels(plain));
@@ -159,12 +159,12 @@ void CheckTargetsAndBlendShapes(bool gles) {
         q.texture = target.ColorTexture().get();
         s.renderer->SubmitUI(std::span(&q, 1));
         s.renderer->EndFrame();
-        Image image;
+        PixelImage image;
         EXPECT_TRUE(s.renderer->ReadPixels(image));
         return image;
     };
-    const Image still = frame(0.0f);
-    const Image slid = frame(1.0f);
+    const PixelImage still = frame(0.0f);
+    const PixelImage slid = frame(1.0f);
     const int bottomLeftY = size.y - 10;
     EXPECT_EQ(still.At(10, bottomLeftY), glm::u8vec4(255, 0, 0, 255))
         << "render target shown in the corner";

@@ -1,12 +1,14 @@
-#include "engine/physics/Bounds.h"
+#include "engine/math/Bounds.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Engine {
 
-bool Bounds::Contains(const glm::vec3& point) const {
-    return glm::all(glm::greaterThanEqual(point, min)) && glm::all(glm::lessThanEqual(point, max));
+bool Bounds::Contains(const glm::vec3& point, float tolerance) const {
+    const glm::vec3 t(tolerance);
+    return glm::all(glm::greaterThanEqual(point, min - t)) &&
+           glm::all(glm::lessThanEqual(point, max + t));
 }
 
 bool Bounds::Intersects(const Bounds& other) const {

@@ -1,5 +1,5 @@
 #pragma once
-// Image: RGBA8 pixels read back from a frame, rows from the top down (as files and
+// PixelImage: RGBA8 pixels read back from a frame, rows from the top down (as files and
 // screenshots expect), plus PNG output.
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 namespace Engine {
 
-struct Image {
+struct PixelImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
