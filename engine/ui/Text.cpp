@@ -83,7 +83,9 @@ float Text::FitFontSize() const {
     const float wrapWidth = _wrap ? rect.size.x : 0.0f;
     const auto fits = [&](int size) {
         const TextLayout layout = LayoutAt(static_cast<float>(size), wrapWidth);
-        return layout.size.y <= rect.size.y && layout.size.x <= rect.size.x;
+        // A little slack so an exact fit is not lost to float rounding (1.2f * 25 > 30).
+        constexpr float kSlack = 1e-3f;
+        return layout.size.y <= rect.size.y + kSlack && layout.size.x <= rect.size.x + kSlack;
     };
     // Bigger text never fits better, so search for the last size that fits.
     int lo = _minSize;
