@@ -6,8 +6,8 @@
 // - reads its from-values at the tween's first step, like every tween;
 // - names its space: Move, Rotate, Jump, Path and LookAt work in world space, the Local...
 //   calls in the parent's space; Scale, Punch... and Shake... work on local values.
-//   Local tweens end bit-exactly on their targets; world ones up to the float error of
-//   going through the parent's matrix.
+//   Local positions and scales end bit-exactly on their targets; world values carry the
+//   float error of the parent's matrix, and rotations the transform's re-normalizing.
 // The returned handle chains the usual settings (ease, delay, loops, callbacks).
 
 #include <memory>
