@@ -16,7 +16,6 @@
 // - Sources on the frame (EveryUpdate, Timer, Interval, Throttle) are static members;
 //   with T defaulting to Unit they read Observable<>::EveryUpdate().
 
-#include <concepts>
 #include <functional>
 #include <optional>
 #include <type_traits>
@@ -45,9 +44,7 @@ public:
 
     Disposable Subscribe(Observer<T> observer) const;
     template <class OnNext>
-    requires(!std::same_as<std::remove_cvref_t<OnNext>, Observer<T>>) Disposable
-        Subscribe(OnNext&& onNext)
-    const;
+    Disposable Subscribe(OnNext&& onNext) const;
     template <class OnNext, class OnCompleted>
     Disposable Subscribe(OnNext&& onNext, OnCompleted&& onCompleted) const;
 
@@ -86,9 +83,7 @@ public:
     // Values of this and every other stream as they come; completes when all complete.
     // MergeAll does the same for a list built at run time (none: completes at once).
     template <class... Others>
-    requires(sizeof...(Others) > 0 && (std::convertible_to<const Others&, Observable<T>> &&
-                                       ...)) Observable<T> Merge(const Others&... others)
-    const;
+    Observable<T> Merge(const Others&... others) const;
     static Observable<T> MergeAll(std::vector<Observable<T>> sources);
     // A property that follows this stream (ReadOnlyReactiveProperty.h).
     ReadOnlyReactiveProperty<T> ToReadOnlyReactiveProperty() const;

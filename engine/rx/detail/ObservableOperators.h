@@ -42,9 +42,8 @@ Disposable Observable<T>::Subscribe(Observer<T> observer) const {
 
 template <class T>
 template <class OnNext>
-requires(!std::same_as<std::remove_cvref_t<OnNext>, Observer<T>>)
-    Disposable Observable<T>::Subscribe(OnNext&& onNext)
-const {
+Disposable Observable<T>::Subscribe(OnNext&& onNext) const {
+    // An Observer<T> argument picks the non-template overload, which wins a tie.
     return Subscribe(Observer<T>(WrapOnNext(std::forward<OnNext>(onNext))));
 }
 
@@ -277,9 +276,9 @@ Observable<T> Observable<T>::Throttle(double seconds, bool unscaled) const {
 
 template <class T>
 template <class... Others>
-requires(sizeof...(Others) > 0 && (std::convertible_to<const Others&, Observable<T>> &&
-                                   ...)) Observable<T> Observable<T>::Merge(const Others&... others)
-const {
+Observable<T> Observable<T>::Merge(const Others&... others) const {
+    static_assert((std::is_convertible_v<const Others&, Observable<T>> && ...),
+                  "Merge takes streams of the same value type");
     return MergeAll(std::vector<Observable<T>>{AsObservable(), Observable<T>(others)...});
 }
 

@@ -20,12 +20,13 @@ TEST(AddTo, ObjectDestroyedFirstDisposesTheSubscription) {
     Subject<int> subject;
     std::vector<int> got;
     auto owner = std::make_unique<Owner>("view");
-    AddTo(subject.Subscribe([&](int v) { got.push_back(v); }), *owner);
+    auto binding = AddTo(subject.Subscribe([&](int v) { got.push_back(v); }), *owner);
     subject.OnNext(1);
     owner->MarkDestroyed();
     EXPECT_FALSE(subject.HasObservers());
     subject.OnNext(2);
     owner.reset();
+    binding->Dispose();  // the owner's memory is gone: the binding must not reach it
     EXPECT_EQ(got, (std::vector<int>{1}));
 }
 

@@ -28,6 +28,7 @@ TEST_F(FrameSources, TimerFiresOnTheFrameItsDelayIsReached) {
         {"one step", 1.0 / 60, 1.0 / 60, 1.0f, false, 1},
         {"whole multiple of the step", 0.5, 1.0 / 60, 1.0f, false, 30},
         {"whole multiple of a coarser step", 0.1, 1.0 / 30, 1.0f, false, 3},
+        {"whole multiple of a step that rounds down as float", 0.05, 0.01, 1.0f, false, 5},
         {"just past a multiple waits a frame more", 0.51, 1.0 / 60, 1.0f, false, 31},
         {"between two steps", 0.025, 1.0 / 60, 1.0f, false, 2},
         {"half time scale takes twice the frames", 0.5, 1.0 / 60, 0.5f, false, 60},
