@@ -13,11 +13,10 @@
 //   any callback may dispose its own subscription, subscribe more, or destroy the source.
 // - Subjects and properties derive from Observable<T>, so they convert to it implicitly
 //   and carry every operator; AsObservable() hides the producer side explicitly.
-// - Sources on the frame (EveryUpdate, Timer, Interval, Throttle) are static members;
-//   with T defaulting to Unit they read Observable<>::EveryUpdate().
+// - Sources on the frame (EveryUpdate, EveryLateUpdate, Timer, Interval) are static
+//   members; with T defaulting to Unit they read Observable<>::EveryUpdate().
 
 #include <functional>
-#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>

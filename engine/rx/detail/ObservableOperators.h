@@ -12,7 +12,9 @@
 //   Throttle, Merge .. timers and several upstreams
 //   frame sources .... EveryUpdate, EveryLateUpdate, Timer, Interval
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 
 #include "engine/core/FrameEvents.h"
 #include "engine/rx/FrameTimer.h"
