@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -119,16 +118,6 @@ TEST_F(SoundBankSuite, SameSeedSameSamplesOtherSeedOtherSamples) {
         EXPECT_EQ(again->Samples(), Bank().Get(name)[1]->Samples());
         EXPECT_NE(SoundBank::Build(name, 1, 8)->Samples(), again->Samples());
     }
-}
-
-// Writes every sound as a WAV file for listening:
-//   ZORBIT_WRITE_WAVS=/some/folder ./build/tests/engine_tests --gtest_filter='*WritesWavs*'
-TEST_F(SoundBankSuite, WritesWavsWhenAsked) {
-    const char* folder = std::getenv("ZORBIT_WRITE_WAVS");
-    if (folder == nullptr || *folder == '\0') GTEST_SKIP() << "set ZORBIT_WRITE_WAVS to a folder";
-    for (const auto& name : SoundBank::Names())
-        for (const auto& clip : Bank().Get(name))
-            ASSERT_TRUE(WriteWav(std::string(folder) + "/" + clip->Name() + ".wav", *clip));
 }
 
 TEST(WavFile, WritesA16BitPcmFileThatReadsBack) {
