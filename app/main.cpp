@@ -1,21 +1,209 @@
-// zorbit: the game's executable. For now it runs an empty scene headless and reports.
+// zorbit: the game's executable. Reads the command line, then runs one of:
+// - the look-book (--lookbook), the renderer's visual check;
+// - an empty scene in a window (--window WxH), through the real-time loop with input,
+//   audio, the key-value store and the app lifecycle live;
+// - an empty scene headless (the default for now), in fixed 1/60 s steps.
+// The game scene arrives later; it will plug into the same runs.
+//
+// Exit status: 0 done, 1 the run failed (no GL context, a file that could not be
+// written), 2 bad command line or unusable path.
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <system_error>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/host/HeadlessLoop.h"
+#include "engine/host/LookBook.h"
+#include "engine/host/RealtimeLoop.h"
+#include "engine/host/UserDataFolder.h"
+#include "engine/host/Window.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/CameraMath.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/storage/MemoryKeyValueStore.h"
+#include "engine/storage/SqliteKeyValueStore.h"
+#include "game/core/LaunchOptions.h"
+#include "platform/publisher/PublisherKit.h"
 
-int main(int argc, char** argv) {
-    int frames = 60;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kBadInput = 2;
+constexpr int kRunFailed = 1;
+constexpr int kHeadlessDefaultFrames = 60;
+
+int Fail(int status, const std::string& message) {
+    std::fprintf(stderr, "zorbit: %s\n", message.c_str());
+    return status;
+}
+
+// Checks the paths of the command line before anything starts, so that a long run does
+// not end on a path that could never have worked. Empty when all are usable.
+std::string CheckPaths(const Zorbit::LaunchOptions& o) {
+    std::error_code ec;
+    if (!o.fontPath.empty() && !fs::is_regular_file(o.fontPath, ec)) {
+        return "--font: no font file at '" + o.fontPath + "'";
     }
+    if (!o.remoteConfigPath.empty() && fs::exists(o.remoteConfigPath, ec) &&
+        !fs::is_regular_file(o.remoteConfigPath, ec)) {
+        return "--remote-config: '" + o.remoteConfigPath + "' is not a file";
+    }
+    if (!o.screenshotPath.empty()) {
+        const fs::path shot(o.screenshotPath);
+        if (fs::is_directory(shot, ec))
+            return "--screenshot: '" + o.screenshotPath + "' is a folder";
+        const fs::path parent = shot.parent_path();
+        if (!parent.empty() && !fs::is_directory(parent, ec)) {
+            return "--screenshot: no folder '" + parent.string() + "' to write into";
+        }
+    }
+    if (!o.dataDir.empty()) {
+        if (fs::exists(o.dataDir, ec) && !fs::is_directory(o.dataDir, ec)) {
+            return "--data-dir: '" + o.dataDir + "' is not a folder";
+        }
+        fs::create_directories(o.dataDir, ec);
+        if (ec) return "--data-dir: cannot create '" + o.dataDir + "': " + ec.message();
+    }
+    return {};
+}
+
+// What every run of the game keeps beside the scene: its saves and the publisher kit.
+// With no data folder the store lives in memory and the kit writes no files.
+struct AppServices {
+    std::unique_ptr<Engine::IKeyValueStore> store;
+    std::unique_ptr<Platform::PublisherKit> kit;
+
+    AppServices(const fs::path& dataFolder, const std::string& remoteConfigPath) {
+        if (dataFolder.empty()) {
+            store = std::make_unique<Engine::MemoryKeyValueStore>();
+        } else {
+            store = Engine::SqliteKeyValueStore::Open(dataFolder / "progress.db");
+        }
+        Platform::PublisherKitOptions kitOptions;
+        kitOptions.dataDir = dataFolder;
+        kitOptions.remoteConfigPath = remoteConfigPath;
+        kit = std::make_unique<Platform::PublisherKit>(kitOptions);
+        kit->AttachToFrame();
+    }
+    ~AppServices() { store->Checkpoint(); }
+};
+
+int RunLookBook(const Zorbit::LaunchOptions& o) {
+    Engine::LookBookOptions options;
+    options.frames = o.frames.value_or(0);
+    options.screenshotPath = o.screenshotPath;
+    options.fontPath = o.fontPath;
+    if (o.windowWidth) {
+        options.width = *o.windowWidth;
+        options.height = *o.windowHeight;
+    }
+    const Engine::LookBookResult result = Engine::RunLookBook(options);
+    if (!result.ok) return Fail(kRunFailed, result.error);
+    std::printf("zorbit: look-book rendered %d frames on %s, %.2f ms per frame\n",
+                result.framesRendered, result.glDescription.c_str(),
+                result.averageFrameMilliseconds);
+    return 0;
+}
+
+int RunHeadless(const Zorbit::LaunchOptions& o) {
+    AppServices services(o.dataDir, o.remoteConfigPath);
     Engine::Scene scene;
-    const int run = Engine::HeadlessLoop::RunFrames(scene, frames);
+    const int run =
+        Engine::HeadlessLoop::RunFrames(scene, o.frames.value_or(kHeadlessDefaultFrames));
     std::printf("zorbit: ran %d headless frames, %.2f s simulated\n", run,
                 static_cast<double>(Engine::Time::GetTime()));
+    return 0;
+}
+
+// The empty scene's picture: the sky, a little darker while the pointer is down, so
+// that input is visible on screen.
+void DrawSky(Engine::IRenderer& renderer, const Engine::InputSystem& input) {
+    Engine::CameraData camera;
+    const glm::vec2 size(renderer.ViewportSize());
+    camera.projection = Engine::CameraMath::Perspective(60.0f, size.x / size.y, 0.3f, 200.0f);
+    if (input.Pointer().IsPressed()) {
+        camera.backgroundColor = glm::vec4(glm::vec3(camera.backgroundColor) * 0.7f, 1.0f);
+    }
+    renderer.BeginFrame(camera, Engine::SceneLighting{});
+    renderer.EndFrame();
+}
+
+int RunWindowed(const Zorbit::LaunchOptions& o) {
+    Engine::WindowOptions windowOptions;
+    windowOptions.width = *o.windowWidth;
+    windowOptions.height = *o.windowHeight;
+    std::string error;
+    std::unique_ptr<Engine::Window> window = Engine::Window::Create(windowOptions, &error);
+    if (!window) return Fail(kRunFailed, error);
+
+    fs::path dataFolder = o.dataDir;
+    if (dataFolder.empty()) {
+        dataFolder = Engine::UserDataFolder("Zorbit", "Zorbit", &error);
+        if (dataFolder.empty()) {
+            std::fprintf(stderr, "zorbit: no user data folder (%s); nothing is saved\n",
+                         error.c_str());
+        }
+    }
+    Engine::RealtimeLoopResult result;
+    {
+        // GL users go before the window (see Window.h).
+        std::unique_ptr<Engine::GlRenderer> renderer = Engine::GlRenderer::Create(&error);
+        if (!renderer) return Fail(kRunFailed, "renderer: " + error);
+        Engine::Scene scene;
+        Engine::InputSystem input;
+        Engine::AudioSystem audio(Engine::AudioOutput::Device);
+        AppServices services(dataFolder, o.remoteConfigPath);
+
+        Engine::RealtimeLoop loop(*window, scene, *renderer);
+        loop.SetInput(&input);
+        loop.SetAudio(&audio);
+        loop.SetPersistHook([&services] { services.store->Checkpoint(); });
+        loop.SetRenderHook([&input](Engine::IRenderer& r) { DrawSky(r, input); });
+        loop.SetEventHook([&loop](const Engine::HostEvent& e) {
+            if (e.type == Engine::HostEventType::KeyDown && e.key == Engine::HostKey::Escape) {
+                loop.Stop();
+            }
+        });
+        Engine::RealtimeLoopOptions runOptions;
+        runOptions.maxFrames = o.frames.value_or(0);
+        runOptions.screenshotPath = o.screenshotPath;
+        result = loop.Run(runOptions);
+    }
+    if (!result.Ok()) return Fail(kRunFailed, result.error);
+    std::printf("zorbit: ran %d frames in a window, %.2f ms per frame, %.2f s game time\n",
+                result.frames, result.averageFrameMilliseconds,
+                static_cast<double>(Engine::Time::GetTime()));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Zorbit::LaunchParse parse = Zorbit::ParseLaunchOptions(argc, argv);
+    if (!parse.Ok()) {
+        std::fprintf(stderr, "zorbit: %s\n\n%s", parse.error.c_str(),
+                     Zorbit::LaunchUsage().c_str());
+        return kBadInput;
+    }
+    const Zorbit::LaunchOptions& options = parse.options;
+    if (options.help) {
+        std::fputs(Zorbit::LaunchUsage().c_str(), stdout);
+        return 0;
+    }
+    if (const std::string bad = CheckPaths(options); !bad.empty()) return Fail(kBadInput, bad);
+    if (options.seed) Engine::Random::InitState(*options.seed);
+    // SDL is never shut down here: unloading the GL driver leaks inside Mesa (see
+    // Window.h); the process exit releases it.
+    switch (options.Mode()) {
+        case Zorbit::LaunchMode::LookBook: return RunLookBook(options);
+        case Zorbit::LaunchMode::Windowed: return RunWindowed(options);
+        case Zorbit::LaunchMode::Headless: return RunHeadless(options);
+    }
     return 0;
 }

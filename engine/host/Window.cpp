@@ -204,6 +204,12 @@ void Window::Present() {
     n.limiter.Wait();
 }
 
+void Window::WaitForEvents(double maxSeconds) {
+    const int ms = maxSeconds > 0.0 ? static_cast<int>(maxSeconds * 1000.0) : 0;
+    // A null event leaves what arrived in the queue for the next PumpEvents.
+    SDL_WaitEventTimeout(nullptr, ms);
+}
+
 glm::ivec2 Window::Size() const {
     glm::ivec2 s;
     SDL_GetWindowSize(_native->window, &s.x, &s.y);

@@ -11,6 +11,8 @@
 //   takes are not reported.
 // - Present() draws the debug UI, swaps, and then sleeps as long as the frame cap
 //   needs (vsync may do nothing on virtual displays).
+// - WaitForEvents() idles until an event is waiting (left for PumpEvents) or the time
+//   is up.
 // - Destroying the Window releases the context: destroy GL users (the renderer) first.
 // - SDL video and the GL driver, once loaded, stay loaded until the process ends.
 
@@ -22,29 +24,31 @@
 #include <glm/glm.hpp>
 
 #include "engine/host/HostEvent.h"
+#include "engine/host/IHostWindow.h"
 #include "engine/host/WindowOptions.h"
 
 namespace Engine {
 
-class Window {
+class Window final : public IHostWindow {
 public:
     static std::unique_ptr<Window> Create(const WindowOptions& options,
                                           std::string* error = nullptr);
-    ~Window();
+    ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    void PumpEvents(std::vector<HostEvent>& out);
-    void Present();
+    void PumpEvents(std::vector<HostEvent>& out) override;
+    void Present() override;
+    void WaitForEvents(double maxSeconds) override;
 
-    glm::ivec2 Size() const;          // screen units
-    glm::ivec2 DrawableSize() const;  // pixels (larger on high-DPI screens)
+    glm::ivec2 Size() const override;          // screen units
+    glm::ivec2 DrawableSize() const override;  // pixels (larger on high-DPI screens)
     bool IsGles() const { return _gles; }
     const std::string& GlDescription() const { return _glDescription; }
     bool QuitRequested() const { return _quit; }
 
-    bool DebugUiVisible() const;
-    void SetDebugUiVisible(bool visible);
+    bool DebugUiVisible() const override;
+    void SetDebugUiVisible(bool visible) override;
     void SetDebugPanel(std::function<void()> panel);
 
 private:

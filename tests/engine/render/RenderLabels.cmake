@@ -5,4 +5,5 @@ set_tests_properties(
   RenderSmoke.LookBookOnGles
   RenderSmoke.RenderTargetsAndBlendShapesOnGlCore
   RenderSmoke.RenderTargetsAndBlendShapesOnGles
+  RealtimeLoopOnGl.WindowedRunWritesTheLastFrameAsAPicture
   PROPERTIES LABELS render)

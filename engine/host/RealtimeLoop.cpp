@@ -1,0 +1,122 @@
+#include "engine/host/RealtimeLoop.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/host/IHostWindow.h"
+#include "engine/host/InputBridge.h"
+#include "engine/render/IRenderer.h"
+#include "engine/render/PixelImage.h"
+
+namespace Engine {
+
+namespace {
+
+double SteadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+RealtimeLoop::RealtimeLoop(IHostWindow& window, Scene& scene, IRenderer& renderer)
+    : _window(window), _scene(scene), _renderer(renderer), _clock(SteadySeconds) {}
+
+RealtimeLoop::~RealtimeLoop() = default;
+
+void RealtimeLoop::SetInput(InputSystem* input) {
+    _bridge.reset();
+    if (input) _bridge = std::make_unique<InputBridge>(*input);
+}
+
+void RealtimeLoop::SetAudio(AudioSystem* audio) {
+    _audio = audio;
+}
+
+void RealtimeLoop::SetClock(Clock clock) {
+    _clock = clock ? std::move(clock) : Clock(SteadySeconds);
+}
+
+RealtimeLoopResult RealtimeLoop::Run(const RealtimeLoopOptions& options) {
+    RealtimeLoopResult result;
+    _stopRequested = false;
+    _lastFrameValid = false;
+    const glm::ivec2 drawable = _window.DrawableSize();
+    if (drawable.x > 0 && drawable.y > 0) _renderer.SetViewportSize(drawable);
+    if (_bridge) _bridge->SetScreen(_window.Size(), drawable);
+
+    const bool wantShot = !options.screenshotPath.empty();
+    PixelImage shot;
+    bool haveShot = false;
+    double busySeconds = 0.0;
+    while (options.maxFrames <= 0 || result.frames < options.maxFrames) {
+        HandleEvents(result);
+        if (result.quitRequested || _stopRequested) break;
+        if (_paused) {
+            _window.WaitForEvents(kPausedWaitSeconds);
+            continue;
+        }
+        const double start = _clock();
+        Time::Advance(_lastFrameValid ? std::max(0.0, start - _lastFrameStart) : kNominalStep);
+        _lastFrameStart = start;
+        _lastFrameValid = true;
+        _scene.Frame();
+        if (_audio) _audio->Update();
+        if (_render) _render(_renderer);
+        const bool last = options.maxFrames > 0 && result.frames + 1 == options.maxFrames;
+        if (wantShot && (last || options.maxFrames <= 0)) haveShot = _renderer.ReadPixels(shot);
+        _window.Present();
+        ++result.frames;
+        busySeconds += _clock() - start;
+        if (_stopRequested) break;
+    }
+    if (result.frames > 0) result.averageFrameMilliseconds = busySeconds * 1000.0 / result.frames;
+    if (wantShot) {
+        if (!haveShot) {
+            result.error =
+                "screenshot: no frame could be read back (renderer: " + _renderer.Describe() + ")";
+        } else if (!shot.WritePng(options.screenshotPath)) {
+            result.error = "screenshot: cannot write " + options.screenshotPath;
+        } else {
+            Log::Info("wrote " + options.screenshotPath);
+        }
+    }
+    return result;
+}
+
+void RealtimeLoop::HandleEvents(RealtimeLoopResult& result) {
+    _window.PumpEvents(_events);
+    for (const HostEvent& e : _events) {
+        switch (e.type) {
+            case HostEventType::Quit: result.quitRequested = true; break;
+            case HostEventType::Resized:
+                if (e.drawableWidth > 0 && e.drawableHeight > 0) {
+                    _renderer.SetViewportSize({e.drawableWidth, e.drawableHeight});
+                }
+                break;
+            case HostEventType::WillEnterBackground:
+                if (_paused) break;
+                _paused = true;
+                if (_bridge) _bridge->Cancel();
+                if (_persist) _persist();
+                break;
+            case HostEventType::DidEnterForeground:
+                if (!_paused) break;
+                _paused = false;
+                _lastFrameValid = false;
+                break;
+            default: break;
+        }
+        if (_bridge) _bridge->Feed(e);
+        if (_onEvent) _onEvent(e);
+    }
+    if (_bridge && _bridge->TakeThreeFingerPress()) {
+        _window.SetDebugUiVisible(!_window.DebugUiVisible());
+    }
+}
+
+}  // namespace Engine
