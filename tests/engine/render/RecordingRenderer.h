@@ -34,8 +34,8 @@ public:
         target = t;
         calls.push_back("begin");
     }
-    void Submit(const Engine::Mesh& mesh, const Engine::Material& material,
-                const glm::mat4& model, std::span<const float> weights = {}) override {
+    void Submit(const Engine::Mesh& mesh, const Engine::Material& material, const glm::mat4& model,
+                std::span<const float> weights = {}) override {
         meshes.push_back({&mesh, &material, model, {weights.begin(), weights.end()}});
         calls.push_back("mesh");
     }

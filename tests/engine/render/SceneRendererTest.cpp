@@ -51,7 +51,8 @@ TEST_F(SceneRendererTest, SubmitsOnlyActiveAndEnabledRenderersWithTheirWorldMatr
                                glm::scale(glm::mat4(1.0f), glm::vec3(2.0f)) *
                                glm::translate(glm::mat4(1.0f), glm::vec3(0, 1, 0));
     for (int c = 0; c < 4; ++c) {
-        for (int r = 0; r < 4; ++r) EXPECT_NEAR(recorder.meshes[0].model[c][r], expected[c][r], 1e-5f);
+        for (int r = 0; r < 4; ++r)
+            EXPECT_NEAR(recorder.meshes[0].model[c][r], expected[c][r], 1e-5f);
     }
     EXPECT_EQ(recorder.meshes[1].model[3], glm::vec4(-1, 0, 2, 1));
     EXPECT_EQ(recorder.meshes[0].material, lit.get());
@@ -135,7 +136,7 @@ TEST_F(SceneRendererTest, SubmitsEveryKindOfRendererThenTheUiPassBeforeTheFrameE
     });
     ASSERT_TRUE(Render());
     EXPECT_EQ(recorder.calls, (std::vector<std::string>{"begin", "mesh", "mesh", "mesh",
-                                                         "particles", "ui", "end"}));
+                                                        "particles", "ui", "end"}));
     EXPECT_EQ(seenByUi, &camera);
     ASSERT_EQ(recorder.particles.size(), 1u);
     EXPECT_EQ(recorder.particles[0].particles.size(), 12u);
