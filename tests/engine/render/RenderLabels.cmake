@@ -5,4 +5,6 @@ set_tests_properties(
   RenderSmoke.LookBookOnGles
   RenderSmoke.RenderTargetsAndBlendShapesOnGlCore
   RenderSmoke.RenderTargetsAndBlendShapesOnGles
+  SceneRenderSmoke.ComponentSceneOnGlCore
+  SceneRenderSmoke.ComponentSceneOnGles
   PROPERTIES LABELS render)
