@@ -46,17 +46,18 @@ bool Execute(GameObject* target, Call call) {
         return false;
     }
     struct Entry {
+        Component* component;
         Handler* handler;
         AliveToken token;
     };
     std::vector<Entry> entries;
     for (Handler* h : target->GetComponents<Handler>()) {
-        if (auto* c = dynamic_cast<Component*>(h)) entries.push_back({h, c->GetAliveToken()});
+        if (auto* c = dynamic_cast<Component*>(h)) entries.push_back({c, h, c->GetAliveToken()});
     }
     bool handled = false;
     for (const Entry& e : entries) {
         if (!e.token) continue;
-        if (!dynamic_cast<Component*>(e.handler)->IsActiveAndEnabled()) continue;
+        if (!e.component->IsActiveAndEnabled()) continue;
         if (!target->ActiveInHierarchy() || IsDestroyQueuedInHierarchy(*target)) break;
         call(*e.handler);
         handled = true;

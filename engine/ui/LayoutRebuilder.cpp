@@ -29,10 +29,17 @@ State& GetState() {
     return state;
 }
 
+// Layout interfaces are only ever implemented by components.
+template <class T>
+bool IsActive(T* item) {
+    const auto* component = dynamic_cast<const Component*>(item);
+    return component != nullptr && component->IsActiveAndEnabled();
+}
+
 template <class T>
 bool HasActive(const GameObject& go) {
     for (T* item : go.GetComponents<T>()) {
-        if (dynamic_cast<const Component*>(item)->IsActiveAndEnabled()) return true;
+        if (IsActive(item)) return true;
     }
     return false;
 }
@@ -41,7 +48,7 @@ template <class T>
 std::vector<T*> Active(const GameObject& go) {
     std::vector<T*> result;
     for (T* item : go.GetComponents<T>()) {
-        if (dynamic_cast<const Component*>(item)->IsActiveAndEnabled()) result.push_back(item);
+        if (IsActive(item)) result.push_back(item);
     }
     return result;
 }

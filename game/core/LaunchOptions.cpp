@@ -50,8 +50,12 @@ std::optional<T> ParseNumber(std::string_view text, T min, T max) {
     return value;
 }
 
+// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string.
 std::string Quote(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.append(1, '\'').append(text).append(1, '\'');
+    return quoted;
 }
 
 // Applies one option; returns an error line or empty.
@@ -173,10 +177,12 @@ LaunchParse ParseLaunchOptions(int argc, const char* const* argv) {
 }
 
 std::string LaunchUsage(std::string_view program) {
-    std::string text = "usage: " + std::string(program) + " [options]\n\noptions:\n";
+    std::string text = "usage: ";
+    text.append(program).append(" [options]\n\noptions:\n");
     for (const OptionInfo& o : kOptions) {
-        std::string left = "  " + std::string(o.name);
-        if (!o.value.empty()) left += " " + std::string(o.value);
+        std::string left = "  ";
+        left.append(o.name);
+        if (!o.value.empty()) left.append(" ").append(o.value);
         if (left.size() < 24)
             left.resize(24, ' ');
         else

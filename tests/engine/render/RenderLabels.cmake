@@ -6,4 +6,6 @@ set_tests_properties(
   RenderSmoke.RenderTargetsAndBlendShapesOnGlCore
   RenderSmoke.RenderTargetsAndBlendShapesOnGles
   RealtimeLoopOnGl.WindowedRunWritesTheLastFrameAsAPicture
+  SceneRenderSmoke.ComponentSceneOnGlCore
+  SceneRenderSmoke.ComponentSceneOnGles
   PROPERTIES LABELS render)
