@@ -67,6 +67,9 @@ public:
     GameObject* Find(std::string_view name, bool includeInactive = false) const;
     std::vector<GameObject*> GetRootGameObjects() const;
     int RootCount() const { return static_cast<int>(_roots.size()); }
+    // The root at `index` (0 <= index < RootCount()), in creation order; no copy of the list, so
+    // per-frame walks (rendering) allocate nothing. Adding or removing roots invalidates indexes.
+    GameObject& GetRoot(int index) const { return *_roots.at(static_cast<std::size_t>(index)); }
     // Objects not yet freed, including those queued for destruction.
     int ObjectCount() const { return static_cast<int>(_registry.size()); }
 

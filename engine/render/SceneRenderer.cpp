@@ -76,7 +76,7 @@ bool SceneRenderer::Render(Scene& scene, IRenderer& renderer, RenderTarget* targ
     const Light* light = Light::Main();
     renderer.BeginFrame(_camera, RenderSettings::Lighting(light, camera->backgroundColor),
                         drawTarget);
-    for (GameObject* root : scene.GetRootGameObjects()) Walk(*root);
+    for (int i = 0; i < scene.RootCount(); ++i) Walk(scene.GetRoot(i));
     if (_uiPass) _uiPass(renderer, *camera);
     renderer.EndFrame();
     _renderer = nullptr;

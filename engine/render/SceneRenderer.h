@@ -16,7 +16,7 @@
 // - Renderers without a material draw with this SceneRenderer's defaults: white lit
 //   meshes, white unlit alpha lines, soft alpha particles.
 // - After the 3D submits the UI pass (if set) runs, then EndFrame.
-// - Steady state allocates nothing here beyond Scene::GetRootGameObjects()'s list.
+// - Steady state allocates nothing.
 
 #include <functional>
 #include <memory>
