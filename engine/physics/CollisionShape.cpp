@@ -1,19 +1,10 @@
 #include "engine/physics/CollisionShape.h"
+#include "engine/physics/Overloaded.h"
 
 #include <algorithm>
 
 namespace Engine {
 
-namespace {
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
-
-}  // namespace
 
 Bounds ShapeBounds(const CollisionShape& shape) {
     return std::visit(Overloaded{[](const SphereShape& s) {

@@ -1,4 +1,5 @@
 #include "engine/physics/ShapeQueries.h"
+#include "engine/physics/Overloaded.h"
 
 #include <algorithm>
 #include <cmath>
@@ -248,13 +249,6 @@ bool CapsuleBox(const CapsuleShape& c, const BoxShape& box) {
     }
     return distance2((lo + hi) * 0.5f) <= r2;
 }
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 }  // namespace
 

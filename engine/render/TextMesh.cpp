@@ -35,7 +35,7 @@ void TextMesh::SetAlignment(TextAlign alignment) {
     _dirty = true;
 }
 
-void TextMesh::SetAnchor(TextMeshAnchor anchor) {
+void TextMesh::SetAnchor(TextAnchor anchor) {
     if (anchor == _anchor) return;
     _anchor = anchor;
     _dirty = true;

@@ -23,20 +23,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/TextLayout.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace Engine {
-
-enum class TextMeshAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 
 class TextMesh : public Component {
 public:
@@ -50,8 +39,8 @@ public:
     void SetFontSize(float worldUnitsPerEm);
     TextAlign Alignment() const { return _alignment; }
     void SetAlignment(TextAlign alignment);
-    TextMeshAnchor Anchor() const { return _anchor; }
-    void SetAnchor(TextMeshAnchor anchor);
+    TextAnchor Anchor() const { return _anchor; }
+    void SetAnchor(TextAnchor anchor);
     float LineSpacing() const { return _lineSpacing; }
     void SetLineSpacing(float spacing);
     glm::vec4 Color() const;
@@ -73,7 +62,7 @@ private:
     std::shared_ptr<const Font> _font;
     float _fontSize = 1.0f;
     TextAlign _alignment = TextAlign::Center;
-    TextMeshAnchor _anchor = TextMeshAnchor::MiddleCenter;
+    TextAnchor _anchor = TextAnchor::MiddleCenter;
     float _lineSpacing = 1.0f;
     std::shared_ptr<Material> _material;
     Mesh _mesh;

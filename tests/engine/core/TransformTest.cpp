@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ExpectNear.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -11,11 +13,7 @@ using namespace Engine;
 
 namespace {
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float eps = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, eps);
-    EXPECT_NEAR(actual.y, expected.y, eps);
-    EXPECT_NEAR(actual.z, expected.z, eps);
-}
+using EngineTest::ExpectNear;
 
 float AngleBetween(const glm::quat& a, const glm::quat& b) {
     return Quaternion::Angle(a, b);

@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/ExpectNear.h"
+
 #include "engine/math/Quaternion.h"
 
 using namespace Engine;
 
 namespace {
 
-void ExpectNear(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using EngineTest::ExpectNear;
 
 TEST(Quaternion, EulerAxesFollowDesignerConventions) {
     const glm::vec3 forward(0, 0, 1);

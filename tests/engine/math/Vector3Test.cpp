@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ExpectNear.h"
+
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
@@ -9,11 +11,7 @@ using namespace Engine;
 
 namespace {
 
-void ExpectNear(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using EngineTest::ExpectNear;
 
 TEST(Vector3, SignedAngleFollowsTheTurnOfAngleAxis) {
     EXPECT_NEAR(Vector3::SignedAngle(Vector3::Forward, Vector3::Right, Vector3::Up), 90, 1e-3f);

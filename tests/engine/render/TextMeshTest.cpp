@@ -42,12 +42,12 @@ TEST_F(TextMeshTest, OneTexturedQuadPerVisibleGlyphScaledToTheFontSize) {
 
 TEST_F(TextMeshTest, TheAnchorPointSitsAtTheOrigin) {
     struct Row {
-        TextMeshAnchor anchor;
+        TextAnchor anchor;
         glm::vec2 expectedCentre;  // in units of the block size
     } rows[] = {
-        {TextMeshAnchor::MiddleCenter, {0.0f, 0.0f}},
-        {TextMeshAnchor::UpperLeft, {0.5f, -0.5f}},
-        {TextMeshAnchor::LowerRight, {-0.5f, 0.5f}},
+        {TextAnchor::MiddleCenter, {0.0f, 0.0f}},
+        {TextAnchor::UpperLeft, {0.5f, -0.5f}},
+        {TextAnchor::LowerRight, {-0.5f, 0.5f}},
     };
     for (const Row& row : rows) {
         TextMesh& label = MakeLabel("Hello\nWorld");

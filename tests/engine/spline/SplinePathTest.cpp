@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ExpectNear.h"
+
 #include <cmath>
 #include <vector>
 
@@ -10,11 +12,7 @@ using namespace Engine;
 
 namespace {
 
-void ExpectNear(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using EngineTest::ExpectNear;
 
 constexpr float kRadius = 5.0f;
 constexpr float kArcDegrees = 180.0f;
