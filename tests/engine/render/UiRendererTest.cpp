@@ -379,6 +379,27 @@ TEST_F(UiRendererTest, UnchangedTextIsNotLaidOutAgainAndAChangeIsSeen) {
     EXPECT_LT(smaller[0].max.y - smaller[0].min.y, first[0].max.y - first[0].min.y);
 }
 
+// Quads keep the draw list's order (never regrouped by texture): a canvas with a higher sort
+// order comes after, and a child after its parent, whatever their textures.
+TEST_F(UiRendererTest, QuadsKeepTheDrawListOrderAcrossCanvasesAndTextures) {
+    Canvas& overlay = CreateCanvas(*scene, "Overlay");
+    overlay.SetScreenSize(540.0f, 960.0f);
+    overlay.SetSortOrder(5);
+    RectTransform& top = CreateUIObject(*scene, "Top", &overlay.GetRectTransform());
+    top.GetGameObject().AddComponent<Image>().SetColor({0, 0, 1, 1});
+    Image& parent = AddImage({0, 0}, {100, 100});
+    parent.SetColor({1, 0, 0, 1});
+    Image& child = AddImage({0, 0}, {50, 50}, &parent.GetRectTransform());
+    child.SetSprite(sprites->Get(SpriteIcon::Star));
+    child.SetColor({0, 1, 0, 1});
+
+    const auto quads = Quads();
+    ASSERT_EQ(quads.size(), 3u);
+    EXPECT_EQ(quads[0].color, glm::vec4(1, 0, 0, 1)) << "parent first";
+    EXPECT_EQ(quads[1].color, glm::vec4(0, 1, 0, 1)) << "then its child";
+    EXPECT_EQ(quads[2].color, glm::vec4(0, 0, 1, 1)) << "the overlay canvas last";
+}
+
 TEST_F(UiRendererTest, DrawSubmitsEveryQuadInOneCall) {
     AddImage({0, 0}, {10, 10});
     AddText("Hi", {200, 80}, 30);
