@@ -1,17 +1,30 @@
 // LookBookScene.cpp: sections — palette and materials, world (primitives, flasks,
-// pickups, shadows), frame (camera, particles), UI widgets.
+// pickups, shadows), frame (camera, particles), UI screen (engine/ui widgets).
 #include "engine/render/LookBookScene.h"
 
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/CameraMath.h"
+#include "engine/render/FontTextMeasurer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/SkyColors.h"
-#include "engine/render/TextLayout.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/render/UiSpriteRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIObject.h"
 
 namespace Engine {
 
@@ -56,9 +69,21 @@ LookBookScene::LookBookScene(const std::string& fontPath) {
     _checker->filter = TextureFilter::Nearest;
     _checker->wrap = TextureWrap::Repeat;
     BuildWorld();
+    if (_font) {
+        _measurer = std::make_unique<FontTextMeasurer>(*_font);
+        Text::SetMeasurer(_measurer.get());
+    }
+    _uiSprites = std::make_unique<UiSpriteRegistry>(*_sprites);
+    _ui = std::make_unique<UiRenderer>(*_uiSprites, _measurer.get());
+    _uiScene = std::make_unique<Scene>();
+    BuildUi();
 }
 
-LookBookScene::~LookBookScene() = default;
+LookBookScene::~LookBookScene() {
+    // The widgets go first; the measurer is handed back only if it is still the one in use.
+    _uiScene.reset();
+    if (_measurer && &Text::Measurer() == _measurer.get()) Text::SetMeasurer(nullptr);
+}
 
 std::shared_ptr<Material> LookBookScene::Lit(const glm::vec4& color) {
     auto m = std::make_shared<Material>("lit");
@@ -251,98 +276,162 @@ void LookBookScene::Render(IRenderer& renderer, const glm::ivec2& viewport, int 
     renderer.EndFrame();
 }
 
-void LookBookScene::DrawUi(IRenderer& renderer, const glm::ivec2& viewport, int frame) {
-    // Designed on a 540 x 960 canvas, scaled to the viewport width.
-    const float k = static_cast<float>(viewport.x) / 540.0f;
-    std::vector<UiQuad> quads;
-    auto rect = [&](float x, float y, float w, float h, const glm::vec4& color, float radius) {
-        UiQuad q;
-        q.min = glm::vec2(x, y) * k;
-        q.max = glm::vec2(x + w, y + h) * k;
-        q.color = color;
-        q.cornerRadius = radius * k;
-        quads.push_back(q);
-        return q;
+namespace {
+
+constexpr int kChipId = 102;  // a small rounded square for icon chips
+const glm::vec4 kWhite(1.0f), kInk(0.16f, 0.2f, 0.38f, 1.0f), kShade(0.1f, 0.15f, 0.35f, 0.25f),
+    kOrange(1.0f, 0.55f, 0.2f, 1.0f), kOrangeDark(0.85f, 0.35f, 0.1f, 1.0f),
+    kBlue(0.3f, 0.62f, 1.0f, 1.0f), kBlueDark(0.2f, 0.45f, 0.9f, 1.0f),
+    kTrack(0.85f, 0.88f, 0.95f, 1.0f), kGreen(0.3f, 0.8f, 0.45f, 1.0f),
+    kGrey(0.72f, 0.75f, 0.82f, 1.0f), kChip(0.35f, 0.45f, 0.8f, 1.0f),
+    kPurple(0.62f, 0.45f, 1.0f, 1.0f);
+
+// A child rect with its anchors, pivot, position and size (canvas units).
+RectTransform& Child(Scene& scene, RectTransform& parent, const char* name, glm::vec2 anchorMin,
+                     glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
+    RectTransform& r = CreateUIObject(scene, name, &parent);
+    r.SetAnchors(anchorMin, anchorMax);
+    r.SetPivot(pivot);
+    r.SetAnchoredPosition(position);
+    r.SetSizeDelta(size);
+    return r;
+}
+
+// A child covering its parent, inset by `left, bottom, right, top`.
+RectTransform& Fill(Scene& scene, RectTransform& parent, const char* name,
+                    glm::vec4 inset = glm::vec4(0.0f)) {
+    return Child(scene, parent, name, {0, 0}, {1, 1}, {0.5f, 0.5f},
+                 {(inset.x - inset.z) * 0.5f, (inset.y - inset.w) * 0.5f},
+                 {-(inset.x + inset.z), -(inset.y + inset.w)});
+}
+
+Image& AddImage(RectTransform& rect, const Sprite& sprite, const glm::vec4& color) {
+    Image& image = rect.GetGameObject().AddComponent<Image>();
+    image.SetSprite(sprite);
+    image.SetColor(color);
+    return image;
+}
+
+Text& AddText(RectTransform& rect, std::string text, float size, const glm::vec4& color,
+              TextAnchor alignment) {
+    Text& t = rect.GetGameObject().AddComponent<Text>();
+    t.SetText(std::move(text));
+    t.SetFontSize(size);
+    t.SetColor(color);
+    t.SetAlignment(alignment);
+    t.SetWrap(false);
+    t.SetRaycastTarget(false);
+    return t;
+}
+
+}  // namespace
+
+// Laid out at the 720 x 1280 reference and fitted to the screen's width, as portrait phone
+// screens are: the panel's row of widgets always fits, taller screens get more sky.
+void LookBookScene::BuildUi() {
+    UiSpriteRegistry::Entry chip;
+    chip.sprite = {kChipId, "Chip", glm::vec2(48.0f), glm::vec4(16.0f)};
+    chip.cornerRadius = 16.0f;
+    _uiSprites->Add(chip);
+    const UiSpriteRegistry& sprites = *_uiSprites;
+    const Sprite panel = sprites.Panel(), round = sprites.Circle();
+    Scene& scene = *_uiScene;
+    _canvas = &CreateCanvas(scene, "LookBookCanvas");
+    _canvas->SetMatchWidthOrHeight(0.0f);
+    RectTransform& root = _canvas->GetRectTransform();
+
+    // Top bar: level badge and coin counter, each a pill over its shadow.
+    const auto badge = [&](const char* name, glm::vec2 corner, glm::vec2 position) {
+        RectTransform& r = Child(scene, root, name, corner, corner, corner, position, {227, 77});
+        AddImage(Child(scene, r, "Shadow", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -5}, {0, 0}), round,
+                 kShade);
+        AddImage(Fill(scene, r, "Face"), round, kWhite);
+        return &r;
     };
-    auto text = [&](std::string_view s, float x, float y, float w, float h, float size,
-                    const glm::vec4& color, TextAlign align) {
-        if (!_font) return;
-        TextStyle style;
-        style.fontSize = size * k;
-        style.color = color;
-        style.align = align;
-        style.verticalAlign = TextVerticalAlign::Middle;
-        const TextLayoutResult r = LayoutText(*_font, _sprites.get(), s, style, glm::vec2(x, y) * k,
-                                              glm::vec2(x + w, y + h) * k);
-        quads.insert(quads.end(), r.quads.begin(), r.quads.end());
+    RectTransform* level = badge("LevelBadge", {0, 1}, {32, -27});
+    AddText(Fill(scene, *level, "Label"), "LEVEL 12", 37, kInk, TextAnchor::MiddleCenter);
+    RectTransform* coins = badge("CoinBadge", {1, 1}, {-32, -27});
+    AddText(Fill(scene, *coins, "Label", {0, 0, 19, 0}), "1250 <sprite=0/>", 37, kInk,
+            TextAnchor::MiddleRight);
+
+    // A dissolving card: a framed star eaten away by noise with a glowing edge.
+    RectTransform& card =
+        Child(scene, root, "Card", {1, 1}, {1, 1}, {1, 1}, {-32, -181}, {149, 149});
+    AddImage(card, sprites.Panel(), kPurple).SetDissolveFactor(0.45f);
+    RectTransform& star =
+        Child(scene, card, "Star", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {107, 107});
+    AddImage(star, sprites.Get(SpriteIcon::Star), kWhite).SetDissolveFactor(0.45f);
+
+    // Bottom panel (9-slice) with the widgets, over its shadow.
+    AddImage(Child(scene, root, "PanelShadow", {0, 0}, {1, 0}, {0.5f, 0}, {0, 21}, {-54, 363}),
+             panel, kShade)
+        .SetType(Image::Type::Sliced);
+    RectTransform& box =
+        Child(scene, root, "Panel", {0, 0}, {1, 0}, {0.5f, 0}, {0, 29}, {-54, 363});
+    AddImage(box, panel, {1.0f, 1.0f, 1.0f, 0.92f}).SetType(Image::Type::Sliced);
+    const auto at = [&](RectTransform& parent, const char* name, glm::vec2 position,
+                        glm::vec2 size) -> RectTransform& {
+        return Child(scene, parent, name, {0, 0}, {0, 0}, {0, 0}, position, size);
     };
-    const glm::vec4 white(1.0f), ink(0.16f, 0.2f, 0.38f, 1.0f), shadow(0.1f, 0.15f, 0.35f, 0.25f);
 
-    // Top bar: level badge and coin counter.
-    rect(24, 878, 170, 58, shadow, 29);
-    rect(24, 882, 170, 58, white, 29);
-    text("LEVEL 12", 24, 882, 170, 58, 28, ink, TextAlign::Center);
-    rect(346, 878, 170, 58, shadow, 29);
-    rect(346, 882, 170, 58, white, 29);
-    text("1250 <sprite=0/>", 346, 882, 156, 58, 28, ink, TextAlign::Right);
+    // PLAY button: a pill face over a darker lip, with a label and the play icon.
+    RectTransform& play = at(box, "PlayButton", {173, 232}, {320, 99});
+    AddImage(Fill(scene, play, "Lip"), round, kOrangeDark);
+    RectTransform& face = Fill(scene, play, "Face", {0, 8, 0, 0});
+    AddImage(face, round, kOrange);
+    face.GetGameObject().AddComponent<Button>();
+    AddText(Fill(scene, face, "Label"), "PLAY <sprite=9/>", 45, kWhite, TextAnchor::MiddleCenter);
 
-    // A dissolving image: a framed icon card eaten away by noise with a glowing edge.
-    UiQuad card;
-    card.min = glm::vec2(404, 712) * k;
-    card.max = glm::vec2(516, 824) * k;
-    card.color = {0.62f, 0.45f, 1.0f, 1.0f};
-    card.cornerRadius = 22 * k;
-    card.dissolve = 0.45f;
-    card.dissolveEdge = {1.0f, 0.85f, 0.3f, 1.0f};
-    quads.push_back(card);
-    UiQuad star;
-    star.min = glm::vec2(420, 728) * k;
-    star.max = glm::vec2(500, 808) * k;
-    star.texture = _sprites->GetTexture().get();
-    star.uv = _sprites->Uv(SpriteIcon::Star);
-    star.dissolve = 0.45f;
-    quads.push_back(star);
+    // Slider: track, fill and a knob, driven by the Slider's value.
+    RectTransform& slider = at(box, "Slider", {48, 171}, {400, 48});
+    const auto bar = [&](const char* name) -> RectTransform& {
+        return Child(scene, slider, name, {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 21});
+    };
+    AddImage(bar("Track"), round, kTrack);
+    RectTransform& fill = bar("Fill");
+    AddImage(fill, round, kBlue);
+    RectTransform& handle =
+        Child(scene, slider, "Handle", {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {48, 48});
+    AddImage(handle, round, kBlueDark);
+    AddImage(Fill(scene, handle, "Inner", glm::vec4(5.5f)), round, kWhite);
+    _slider = &slider.GetGameObject().AddComponent<Slider>();
+    _slider->SetFillRect(&fill);
+    _slider->SetHandleRect(&handle);
 
-    // Bottom panel with the widgets.
-    rect(20, 16, 500, 272, shadow, 34);
-    rect(20, 22, 500, 272, {1.0f, 1.0f, 1.0f, 0.92f}, 34);
-    // Button with text.
-    rect(150, 196, 240, 74, {0.85f, 0.35f, 0.1f, 1.0f}, 37);
-    rect(150, 202, 240, 68, {1.0f, 0.55f, 0.2f, 1.0f}, 34);
-    text("PLAY <sprite=9/>", 150, 202, 240, 68, 34, white, TextAlign::Center);
-    // Slider: track, fill, knob.
-    const float value = 0.35f + 0.25f * std::sin(static_cast<float>(frame) * 0.05f);
-    rect(56, 160, 300, 16, {0.85f, 0.88f, 0.95f, 1.0f}, 8);
-    UiQuad fill = rect(56, 160, 300, 16, {0.3f, 0.62f, 1.0f, 1.0f}, 8);
-    quads.back().fill = value;
-    (void)fill;
-    rect(56 + 300 * value - 18, 150, 36, 36, {0.2f, 0.45f, 0.9f, 1.0f}, 18);
-    rect(56 + 300 * value - 14, 154, 28, 28, white, 14);
-    // A white icon tinted with the ink colour, as a sound toggle label.
-    UiQuad sound;
-    sound.min = glm::vec2(358, 150) * k;
-    sound.max = glm::vec2(398, 190) * k;
-    sound.texture = _sprites->GetTexture().get();
-    sound.uv = _sprites->Uv(SpriteIcon::Sound);
-    sound.color = ink;
-    quads.push_back(sound);
-    // Toggle: pill and knob, on.
-    rect(400, 150, 90, 40, {0.3f, 0.8f, 0.45f, 1.0f}, 20);
-    rect(454, 154, 32, 32, white, 16);
-    // Text with an inline coin sprite, and a row of icons.
-    text("Collect 50 <sprite=0/> to open the chest!", 40, 92, 460, 44, 24, ink, TextAlign::Center);
+    // A white icon tinted with the ink colour, as the sound toggle's label.
+    AddImage(at(box, "SoundIcon", {451, 171}, {53, 53}), sprites.Get(SpriteIcon::Sound), kInk);
+
+    // Toggle: a grey pill, a green pill shown while on, and a knob on the "on" side.
+    RectTransform& toggle = at(box, "Toggle", {507, 171}, {120, 53});
+    AddImage(toggle, round, kGrey);
+    Image& on = AddImage(Fill(scene, toggle, "On"), round, kGreen);
+    _toggleKnob = &Child(scene, toggle, "Knob", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-5, 0}, {43, 43});
+    AddImage(*_toggleKnob, round, kWhite);
+    _toggle = &toggle.GetGameObject().AddComponent<Toggle>();
+    _toggle->SetGraphic(&on);
+    _toggle->SetIsOnWithoutNotify(true);
+
+    // A text with an inline coin sprite, and a row of icons on chips.
+    AddText(at(box, "Hint", {27, 93}, {613, 59}), "Collect 50 <sprite=0/> to open the chest!", 32,
+            kInk, TextAnchor::MiddleCenter);
     for (int i = 0; i < 10; ++i) {
-        UiQuad icon;
-        icon.min = glm::vec2(44 + static_cast<float>(i) * 46, 40) * k;
-        icon.max = icon.min + glm::vec2(40 * k);
-        const int sprite = (i * 2 + 1) % _sprites->Count();
-        icon.texture = _sprites->GetTexture().get();
-        icon.uv = _sprites->Uv(sprite);
-        // White icons read on a tinted chip.
-        rect(42 + static_cast<float>(i) * 46, 38, 44, 44, {0.35f, 0.45f, 0.8f, 1.0f}, 12);
-        quads.push_back(icon);
+        RectTransform& c =
+            at(box, "Chip", {29.3f + 61.33f * static_cast<float>(i), 21.3f}, {58.7f, 58.7f});
+        AddImage(c, sprites.GetId(kChipId), kChip);
+        RectTransform& icon = Fill(scene, c, "Icon", glm::vec4(2.7f));
+        AddImage(icon, sprites.GetId((i * 2 + 1) % _sprites->Count()), kWhite);
     }
-    renderer.SubmitUI(quads);
+}
+
+void LookBookScene::DrawUi(IRenderer& renderer, const glm::ivec2& viewport, int frame) {
+    _canvas->SetScreenSize(glm::vec2(viewport));
+    _slider->SetValueWithoutNotify(0.35f + 0.25f * std::sin(static_cast<float>(frame) * 0.05f));
+    const float side = _toggle->IsOn() ? 1.0f : 0.0f;
+    _toggleKnob->SetAnchors({side, 0.5f}, {side, 0.5f});
+    _toggleKnob->SetPivot({side, 0.5f});
+    _toggleKnob->SetAnchoredPosition({_toggle->IsOn() ? -5.0f : 5.0f, 0.0f});
+    LayoutRebuilder::RebuildPending();
+    _ui->Draw(*_uiScene, renderer);
 }
 
 }  // namespace Engine

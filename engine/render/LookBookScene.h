@@ -1,10 +1,12 @@
 #pragma once
 // LookBookScene: a fixed showcase of everything the renderer draws — every primitive
 // in the palette with blob shadows, a flashed object, liquid at two fill levels,
-// particles, a field of repeated pickups (a level's worth of objects), and a row of UI
-// widgets built from quads (panel, button with text, slider, toggle, text with an
-// inline coin sprite, a dissolving image). Drives any IRenderer, so it also runs on the
-// null renderer. Animation depends only on the frame number given.
+// particles, a field of repeated pickups (a level's worth of objects), and a screen of
+// engine/ui widgets on a Canvas drawn through UiRenderer (level and coin badges, a 9-slice
+// panel, a PLAY button with a label, a slider, a toggle, a text with an inline coin sprite,
+// an icon row, a dissolving card). Drives any IRenderer, so it also runs on the null
+// renderer. Animation depends only on the frame number given.
+// While it lives, the scene's font measures every engine/ui Text (Text::SetMeasurer).
 
 #include <memory>
 #include <string>
@@ -19,6 +21,15 @@
 #include "engine/render/SpriteAtlas.h"
 
 namespace Engine {
+
+class Canvas;
+class FontTextMeasurer;
+class RectTransform;
+class Scene;
+class Slider;
+class Toggle;
+class UiRenderer;
+class UiSpriteRegistry;
 
 class LookBookScene {
 public:
@@ -45,6 +56,7 @@ private:
     };
     CameraData Camera(const glm::ivec2& viewport) const;
     void BuildWorld();
+    void BuildUi();
     void DrawUi(IRenderer& renderer, const glm::ivec2& viewport, int frame);
     std::shared_ptr<Material> Lit(const glm::vec4& color);
 
@@ -60,6 +72,14 @@ private:
     std::unique_ptr<Font> _font;
     std::unique_ptr<SpriteAtlas> _sprites;
     std::shared_ptr<Texture> _checker;
+    std::unique_ptr<FontTextMeasurer> _measurer;
+    std::unique_ptr<UiSpriteRegistry> _uiSprites;
+    std::unique_ptr<UiRenderer> _ui;
+    std::unique_ptr<Scene> _uiScene;  // destroyed first (see the destructor)
+    Canvas* _canvas = nullptr;
+    Slider* _slider = nullptr;
+    Toggle* _toggle = nullptr;
+    RectTransform* _toggleKnob = nullptr;
 };
 
 }  // namespace Engine

@@ -29,6 +29,9 @@ struct GlSession {
 void UseOffscreenDriverUnlessChosen() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (!driver || std::string(driver) == "dummy") setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // Mesa's shader-cache worker can still be running when the leak checker stops the
+    // process's threads at exit, which crashes the checker; tests need no disk cache anyway.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
 }
 
 void Open(GlSession& s, bool gles) {
