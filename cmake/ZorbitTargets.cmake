@@ -30,5 +30,5 @@ function(zorbit_test_suite target folder)
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   zorbit_warnings(${target})
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;ZORBIT_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;MESA_SHADER_CACHE_DISABLE=true;ZORBIT_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
