@@ -6,6 +6,11 @@ function(zorbit_warnings target)
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
     -Wcast-align -Wunused -Woverloaded-virtual -Wnull-dereference -Wformat=2
     -Werror)
+  # GCC 12 reports -Wrestrict on ordinary std::string concatenation at -O3 (a known false
+  # positive in its library headers), so that one warning is off there.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # zorbit_layer(<target> <folder> [PUBLIC deps...] [PRIVATE deps...])

@@ -50,12 +50,8 @@ std::optional<T> ParseNumber(std::string_view text, T min, T max) {
     return value;
 }
 
-// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string.
 std::string Quote(std::string_view text) {
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted.append(1, '\'').append(text).append(1, '\'');
-    return quoted;
+    return "'" + std::string(text) + "'";
 }
 
 // Applies one option; returns an error line or empty.
