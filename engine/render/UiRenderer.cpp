@@ -36,7 +36,8 @@ void UiRenderer::Draw(const Scene& scene, IRenderer& renderer) {
 std::span<const UiQuad> UiRenderer::Collect(const Scene& scene) {
     ++_frame;
     _quads.clear();
-    for (const UIDrawItem& item : UIDrawList::Collect(scene)) {
+    UIDrawList::Collect(scene, _items, _canvases);
+    for (const UIDrawItem& item : _items) {
         if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
             AddImage(*image);
         } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {

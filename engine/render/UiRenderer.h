@@ -32,6 +32,7 @@
 
 #include "engine/render/UiQuad.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UIDrawList.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace Engine {
@@ -91,6 +92,8 @@ private:
     const UiSpriteRegistry& _sprites;
     const FontTextMeasurer* _text;
     std::vector<UiQuad> _quads;
+    std::vector<UIDrawItem> _items;
+    std::vector<Canvas*> _canvases;
     std::unordered_map<const Text*, TextEntry> _texts;
     std::vector<std::string> _warned;
     std::uint64_t _frame = 0;

@@ -60,13 +60,18 @@ RectTransform& Canvas::GetRectTransform() const {
 
 std::vector<Canvas*> Canvas::SortedCanvases(const Scene& scene) {
     std::vector<Canvas*> result;
+    SortedCanvases(scene, result);
+    return result;
+}
+
+void Canvas::SortedCanvases(const Scene& scene, std::vector<Canvas*>& out) {
+    out.clear();
     for (Canvas* c : Registry()) {
-        if (&c->GetGameObject().GetScene() == &scene) result.push_back(c);
+        if (&c->GetGameObject().GetScene() == &scene) out.push_back(c);
     }
-    std::stable_sort(result.begin(), result.end(), [](const Canvas* a, const Canvas* b) {
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         return a->_sortOrder < b->_sortOrder;
     });
-    return result;
 }
 
 void Canvas::Awake() {

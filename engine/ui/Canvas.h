@@ -53,6 +53,8 @@ public:
     static float ComputeScaleFactor(glm::vec2 screen, glm::vec2 reference, float match);
     // Active-and-enabled canvases of `scene`, lowest sort order first (the draw order).
     static std::vector<Canvas*> SortedCanvases(const Scene& scene);
+    // As above into `out` (cleared first), so per-frame callers reuse their storage.
+    static void SortedCanvases(const Scene& scene, std::vector<Canvas*>& out);
 
 protected:
     void Awake() override;

@@ -26,9 +26,16 @@ void Walk(Canvas& canvas, GameObject& go, std::vector<UIDrawItem>& out) {
 
 std::vector<UIDrawItem> UIDrawList::Collect(const Scene& scene) {
     std::vector<UIDrawItem> items;
-    for (Canvas* canvas : Canvas::SortedCanvases(scene))
-        Walk(*canvas, canvas->GetGameObject(), items);
+    std::vector<Canvas*> canvases;
+    Collect(scene, items, canvases);
     return items;
+}
+
+void UIDrawList::Collect(const Scene& scene, std::vector<UIDrawItem>& out,
+                         std::vector<Canvas*>& canvases) {
+    out.clear();
+    Canvas::SortedCanvases(scene, canvases);
+    for (Canvas* canvas : canvases) Walk(*canvas, canvas->GetGameObject(), out);
 }
 
 }  // namespace Engine

@@ -23,6 +23,10 @@ struct UIDrawItem {
 class UIDrawList {
 public:
     static std::vector<UIDrawItem> Collect(const Scene& scene);
+    // As above into `out` (cleared first); `canvases` is scratch storage. Both keep their
+    // capacity, so a per-frame caller that owns them allocates nothing in steady state.
+    static void Collect(const Scene& scene, std::vector<UIDrawItem>& out,
+                        std::vector<Canvas*>& canvases);
 };
 
 }  // namespace Engine
