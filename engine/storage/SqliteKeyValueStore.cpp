@@ -236,9 +236,11 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const fs::path& p
     if (first.outcome == Attempt::Outcome::Ok) return store;
     store->Close();
 
-    // Only a plain file that is itself the problem is moved; a busy store belongs to another
-    // process and a folder at the path is not ours to move.
-    if (first.outcome == Attempt::Outcome::Busy || !fs::is_regular_file(path, ec)) {
+    // Only a plain file whose content is bad (corrupt, foreign, of an unknown schema) is moved.
+    // A busy store belongs to another process, a folder at the path is not ours to move, and a
+    // file that merely cannot be used now (read-only, an I/O error) may be perfectly good: moving
+    // it would hide the player's progress behind a fresh store, so it is left for the next start.
+    if (first.outcome != Attempt::Outcome::Corrupt || !fs::is_regular_file(path, ec)) {
         Log::Error("storage: cannot open " + shown + " (" + first.reason + ")" + inMemory);
         return store;
     }

@@ -249,4 +249,30 @@ TEST(SqliteKeyValueStore, ReadOnlyFolderFallsBackAndLeavesTheFileAlone) {
         }
     }
 }
+TEST(SqliteKeyValueStore, ReadOnlyFileIsLeftInPlaceNotMovedAside) {
+    TempDir dir;
+    const auto path = dir / "progress.db";
+    MakeValidStore(path, 2);
+    const auto before = dir.Names();
+    const std::string bytes = ReadBytes(path);
+    fs::permissions(path, fs::perms::owner_read);
+
+    auto child = RunInChild([&](const auto& fail) {
+        if (!DropFileOverride()) fail("cannot drop the file override right");
+        LogCapture log;
+        auto store = SqliteKeyValueStore::Open(path);
+        if (store->IsPersistent()) fail("a read-only file gave a persistent store");
+        if (log.Count(LogLevel::Error, path.string()) != 1 || log.Lines().size() != 1) {
+            fail("expected one error line naming the file, got " +
+                 std::to_string(log.Lines().size()) + " lines");
+        }
+    });
+    EXPECT_TRUE(child.ExitedCleanly()) << child.status;
+    EXPECT_EQ(child.failures, "");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(dir.Names(), before) << "a good but read-only store must not be moved aside";
+    EXPECT_TRUE(ReadBytes(path) == bytes) << "the store file changed";
+    EXPECT_TRUE(OpenQuietly(path)->HasKey("entry 0")) << "the progress is still there";
+}
+
 }  // namespace
