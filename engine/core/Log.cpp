@@ -39,8 +39,12 @@ void Log::Write(LogLevel level, std::string_view message) {
     s.sink(level, message);
 }
 
-void Log::SetMinimumLevel(LogLevel level) { State().minimum = level; }
-LogLevel Log::MinimumLevel() { return State().minimum; }
+void Log::SetMinimumLevel(LogLevel level) {
+    State().minimum = level;
+}
+LogLevel Log::MinimumLevel() {
+    return State().minimum;
+}
 
 Log::Sink Log::SetSink(Sink sink) {
     auto& s = State();

@@ -14,7 +14,9 @@ int NextInstanceId() {
 Object::Object(std::string name)
     : _name(std::move(name)), _instanceId(NextInstanceId()), _alive(std::make_shared<bool>(true)) {}
 
-Object::~Object() { MarkDestroyed(); }
+Object::~Object() {
+    MarkDestroyed();
+}
 
 Object::ListenerId Object::AddDestroyListener(std::function<void()> listener) {
     if (!*_alive) {

@@ -13,7 +13,9 @@ namespace Engine::Quaternion {
 inline const glm::quat Identity{1.0f, 0.0f, 0.0f, 0.0f};
 
 glm::quat Euler(const glm::vec3& degrees);
-inline glm::quat Euler(float x, float y, float z) { return Euler(glm::vec3(x, y, z)); }
+inline glm::quat Euler(float x, float y, float z) {
+    return Euler(glm::vec3(x, y, z));
+}
 // Euler angles of `q` in degrees, each in [0, 360).
 glm::vec3 ToEulerAngles(const glm::quat& q);
 glm::quat AngleAxis(float degrees, const glm::vec3& axis);

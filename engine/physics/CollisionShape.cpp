@@ -5,7 +5,6 @@
 
 namespace Engine {
 
-
 Bounds ShapeBounds(const CollisionShape& shape) {
     return std::visit(Overloaded{[](const SphereShape& s) {
                                      return Bounds::FromCenterExtents(s.center,

@@ -21,10 +21,10 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/CameraData.h"
-#include "engine/render/PixelImage.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleInstance.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneLighting.h"

@@ -17,8 +17,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/BlendShape.h"
 #include "engine/math/Bounds.h"
+#include "engine/render/BlendShape.h"
 
 namespace Engine {
 

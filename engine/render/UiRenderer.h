@@ -32,8 +32,8 @@
 
 #include "engine/render/UiQuad.h"
 #include "engine/ui/Rect.h"
-#include "engine/ui/UIDrawList.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/UIDrawList.h"
 
 namespace Engine {
 

@@ -26,7 +26,7 @@ TEST(Object, TokenOutlivesObjectAndListenersRunOnce) {
         EXPECT_TRUE(token.IsAlive());
         obj.MarkDestroyed();
         EXPECT_FALSE(token.IsAlive());
-        obj.MarkDestroyed();  // second destroy is a no-op
+        obj.MarkDestroyed();                                  // second destroy is a no-op
         obj.AddDestroyListener([&] { order.push_back(3); });  // already dead: runs at once
     }
     EXPECT_FALSE(token.IsAlive());

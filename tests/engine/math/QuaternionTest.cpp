@@ -38,7 +38,8 @@ TEST(Quaternion, RotateTowardsStopsAtMaxStepAndAtTarget) {
     const glm::quat to = Quaternion::Euler(0, 90, 0);
     EXPECT_NEAR(Quaternion::Angle(Quaternion::RotateTowards(Quaternion::Identity, to, 30), to), 60,
                 1e-2f);
-    EXPECT_LT(Quaternion::Angle(Quaternion::RotateTowards(Quaternion::Identity, to, 500), to), 1e-3f);
+    EXPECT_LT(Quaternion::Angle(Quaternion::RotateTowards(Quaternion::Identity, to, 500), to),
+              1e-3f);
 }
 
 }  // namespace
