@@ -15,7 +15,8 @@ public:
     using Clock = std::chrono::steady_clock;
 
     explicit FrameLimiter(double framesPerSecond = 60.0);
-    void SetRate(double framesPerSecond);  // <= 0: no cap
+    // <= 0: no cap. A new rate restarts the schedule; the same rate again keeps it.
+    void SetRate(double framesPerSecond);
 
     // How long to wait at `now` before the next frame may start; advances the schedule.
     Clock::duration NextWait(Clock::time_point now);
@@ -27,5 +28,9 @@ private:
     Clock::time_point _due{};
     bool _started = false;
 };
+
+// The cap a window applies: none when the window was opened uncapped (`windowCap` <= 0),
+// otherwise the lower of the window's cap and Application::TargetFrameRate().
+double EffectiveFrameCap(double windowCap);
 
 }  // namespace Engine

@@ -18,6 +18,7 @@ struct Window::Native {
     SDL_GLContext context = nullptr;
     std::unique_ptr<DebugUi> debugUi;
     FrameLimiter limiter;
+    double maxFramesPerSecond = 60.0;
 
     ~Native() {
         debugUi.reset();
@@ -123,7 +124,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     if (options.vsync && SDL_GL_SetSwapInterval(1) != 0) {
         Log::Debug("Window: vsync unavailable, the frame cap paces frames");
     }
-    n.limiter.SetRate(options.maxFramesPerSecond);
+    n.maxFramesPerSecond = options.maxFramesPerSecond;
+    n.limiter.SetRate(EffectiveFrameCap(options.maxFramesPerSecond));
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     w->_glDescription = version ? version : "unknown";
     if (options.debugUi) n.debugUi = std::make_unique<DebugUi>(n.window, n.context, w->_gles);
@@ -201,6 +203,7 @@ void Window::Present() {
     Native& n = *_native;
     if (n.debugUi) n.debugUi->Render();
     SDL_GL_SwapWindow(n.window);
+    n.limiter.SetRate(EffectiveFrameCap(n.maxFramesPerSecond));
     n.limiter.Wait();
 }
 

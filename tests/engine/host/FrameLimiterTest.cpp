@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/host/FrameLimiter.h"
 
 using namespace Engine;
@@ -34,11 +35,47 @@ TEST(FrameLimiter, WaitsOutTheRestOfEachPeriodAndForgivesLateFrames) {
     }
 }
 
+TEST(FrameLimiter, SettingTheSameRateEachFrameKeepsThePacing) {
+    FrameLimiter limiter(50.0);
+    const Clock::time_point start{};
+    limiter.NextWait(start);
+    limiter.SetRate(50.0);  // as the window does before every wait
+    EXPECT_GT(limiter.NextWait(start + 1ms), Clock::duration::zero());
+    limiter.SetRate(25.0);  // a new rate starts a new schedule
+    EXPECT_EQ(limiter.NextWait(start + 2ms), Clock::duration::zero());
+    EXPECT_GT(limiter.NextWait(start + 3ms), 30ms);
+}
+
 TEST(FrameLimiter, ARateOfZeroNeverWaits) {
     FrameLimiter limiter(0.0);
     const Clock::time_point start{};
     EXPECT_EQ(limiter.NextWait(start), Clock::duration::zero());
     EXPECT_EQ(limiter.NextWait(start + 1ms), Clock::duration::zero());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EffectiveFrameCap, TargetFrameRateLowersTheWindowCapButNeverUncapsIt) {
+    struct Case {
+        double windowCap;
+        int target;
+        double expected;
+    };
+    const Case cases[] = {
+        {60.0, 60, 60.0},   // the usual
+        {60.0, 30, 30.0},   // the game asks for less
+        {60.0, 120, 60.0},  // the window's cap still holds
+        {0.0, 60, 0.0},     // an uncapped (benchmark) window stays uncapped
+        {60.0, 0, 60.0},    // zero restores the default target of 60
+    };
+    for (const Case& c : cases) {
+        Engine::Application::SetTargetFrameRate(c.target);
+        EXPECT_DOUBLE_EQ(Engine::EffectiveFrameCap(c.windowCap), c.expected)
+            << "window " << c.windowCap << ", target " << c.target;
+    }
+    Engine::Application::SetTargetFrameRate(Engine::Application::kDefaultFrameRate);
 }
 
 }  // namespace
