@@ -1,8 +1,26 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace Engine {
+
+namespace {
+
+// Marks lifecycle hooks as running, so that DestroyImmediate (which would free the component
+// under the hook's caller) refuses until they return.
+class LifecycleScope {
+public:
+    explicit LifecycleScope(int& depth) : _depth(depth) { ++_depth; }
+    ~LifecycleScope() { --_depth; }
+    LifecycleScope(const LifecycleScope&) = delete;
+    LifecycleScope& operator=(const LifecycleScope&) = delete;
+
+private:
+    int& _depth;
+};
+
+}  // namespace
 
 Component::~Component() = default;
 
@@ -18,6 +36,7 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::Refresh() {
     if (!_gameObject || !IsAlive()) return;
+    LifecycleScope scope(_gameObject->GetScene()._inLifecycle);
     const auto live = [this] {
         return _gameObject->ActiveInHierarchy() && !_gameObject->LifecycleSuspended();
     };
@@ -40,6 +59,7 @@ void Component::RunDestroy() {
     if (!IsAlive() || _destroying) return;
     _destroying = true;
     Refresh();
+    LifecycleScope scope(_gameObject->GetScene()._inLifecycle);
     if (_awoken) OnDestroy();
     MarkDestroyed();
 }

@@ -7,10 +7,13 @@
 // objects first and the given object last: each component gets OnDisable (if it was
 // active-and-enabled) and OnDestroy (if it had awoken), then the components and the object are
 // marked destroyed (alive tokens false, destroy listeners run); then the tree is freed.
-// Destroys requested during the destroy step run in the same step.
+// Destroys requested during the destroy step run in the same step, and so do objects that
+// callbacks create under (or move into) a tree already destroyed in it.
 //
 // DestroyImmediate does all of this at once. It is meant for tests and tools and throws
-// std::logic_error when called while the scene is running a frame.
+// std::logic_error when called while the scene is running a frame, destroying, or inside a
+// lifecycle hook (Awake, OnEnable, OnDisable, OnDestroy), where freeing would pull the object
+// out from under the code that called the hook.
 
 namespace Engine {
 

@@ -31,19 +31,28 @@ Object::ListenerId Object::AddDestroyListener(std::function<void()> listener) {
 void Object::RemoveDestroyListener(ListenerId id) {
     auto it = std::find_if(_destroyListeners.begin(), _destroyListeners.end(),
                            [id](const auto& entry) { return entry.first == id; });
-    if (it != _destroyListeners.end()) _destroyListeners.erase(it);
+    if (it == _destroyListeners.end()) return;
+    // While the listeners run, entries are blanked rather than erased so the run's index holds.
+    if (_runningListeners) {
+        it->second = nullptr;
+    } else {
+        _destroyListeners.erase(it);
+    }
 }
 
 void Object::MarkDestroyed() {
     if (!*_alive) return;
     *_alive = false;
-    // Listeners may remove other listeners or add new ones (which run at once), so
-    // take the list out before running it.
-    auto listeners = std::move(_destroyListeners);
-    _destroyListeners.clear();
-    for (auto& [id, listener] : listeners) {
+    // Run in place: a listener may remove one that has not run yet. Nothing is appended during
+    // the run, since listeners added to a dead object run at once instead.
+    _runningListeners = true;
+    for (std::size_t i = 0; i < _destroyListeners.size(); ++i) {
+        auto listener = std::move(_destroyListeners[i].second);
+        _destroyListeners[i].second = nullptr;
         if (listener) listener();
     }
+    _runningListeners = false;
+    _destroyListeners.clear();
 }
 
 }  // namespace Engine

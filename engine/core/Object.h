@@ -63,6 +63,7 @@ private:
     std::shared_ptr<bool> _alive;
     std::vector<std::pair<ListenerId, std::function<void()>>> _destroyListeners;
     ListenerId _nextListenerId = 1;
+    bool _runningListeners = false;
 };
 
 }  // namespace Engine

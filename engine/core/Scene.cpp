@@ -91,17 +91,38 @@ GameObject& Scene::Create(std::string name, Transform* parent, bool suspended) {
 GameObject& Scene::Instantiate(const Template& source, Transform* parent,
                                const BeforeAwake& beforeAwake) {
     GameObject& root = Create(source.GetName(), parent, true);
-    source.Build(root);
-    return FinishInstantiate(root, beforeAwake);
+    try {
+        source.Build(root);
+        return FinishInstantiate(root, beforeAwake);
+    } catch (...) {
+        AbandonInstantiate(root);
+        throw;
+    }
 }
 
 GameObject& Scene::Instantiate(const Template& source, const glm::vec3& position,
                                const glm::quat& rotation, Transform* parent,
                                const BeforeAwake& beforeAwake) {
     GameObject& root = Create(source.GetName(), parent, true);
-    source.Build(root);
-    root.GetTransform().SetPositionAndRotation(position, rotation);
-    return FinishInstantiate(root, beforeAwake);
+    try {
+        source.Build(root);
+        root.GetTransform().SetPositionAndRotation(position, rotation);
+        return FinishInstantiate(root, beforeAwake);
+    } catch (...) {
+        AbandonInstantiate(root);
+        throw;
+    }
+}
+
+void Scene::AbandonInstantiate(GameObject& root) {
+    // A build or injection that throws leaves no half-built tree behind. Nothing in it has
+    // woken (it is still suspended), so no callback runs: it goes at once when the scene is
+    // idle, and with the frame's destroy step otherwise.
+    if (!_inFrame && !_inDestroyNow && _inLifecycle == 0) {
+        DestroyNow(root, true);
+    } else {
+        Destroy(root);
+    }
 }
 
 GameObject& Scene::FinishInstantiate(GameObject& root, const BeforeAwake& beforeAwake) {
@@ -167,8 +188,14 @@ void Scene::Enqueue(Object& target, bool isObject) {
 }
 
 void Scene::ProcessDestroyQueue() {
-    for (int round = 0; !_destroyQueue.empty(); ++round) {
-        if (round == kMaxDestroyRounds) {
+    for (int round = 0;; ++round) {
+        if (_destroyQueue.empty()) {
+            // A callback may have created objects under (or moved them into) a tree destroyed
+            // earlier in the step: they get their callbacks too before the trees are freed.
+            if (!SweepDoomedTrees()) break;
+            if (_destroyQueue.empty()) continue;
+        }
+        if (round >= kMaxDestroyRounds) {
             Log::Error("Scene: destroy callbacks keep destroying more; the rest waits a frame");
             break;
         }
@@ -194,13 +221,16 @@ void Scene::DestroyCallbacks(const Pending& entry) {
     }
 }
 
-void Scene::DestroyTreeCallbacks(GameObject& root) {
+bool Scene::DestroyTreeCallbacks(GameObject& root) {
     // Deepest first. Callbacks may add children or components to the dying tree; repeat until
-    // everything in it is destroyed. Objects a callback moves out of the tree survive.
+    // everything in it is destroyed. Objects a callback moves out of the tree before their own
+    // turn survive; an object that moves itself out during its own callbacks is dead already and
+    // is freed where it now is.
+    bool destroyedAny = false;
     for (int round = 0; round < kMaxDestroyRounds; ++round) {
         std::vector<Visit> order;
         CollectPostOrder(root, order);
-        if (order.empty()) return;
+        if (order.empty()) return destroyedAny;
         for (const Visit& visit : order) {
             if (!visit.token) continue;
             GameObject& go = *visit.object;
@@ -208,9 +238,21 @@ void Scene::DestroyTreeCallbacks(GameObject& root) {
             for (std::size_t j = 0; j < go._components.size(); ++j) go._components[j]->RunDestroy();
             go._destroyQueued = true;
             go.RunMarkDestroyed();
+            destroyedAny = true;
+            if (!go.GetTransform().IsChildOf(root.GetTransform())) _doomedObjects.push_back(&go);
         }
     }
     Log::Error("Scene: destroy callbacks keep adding children to '" + root.GetName() + "'");
+    return destroyedAny;
+}
+
+bool Scene::SweepDoomedTrees() {
+    bool destroyedAny = false;
+    // Index, not iterators: the sweep may add to the list.
+    for (std::size_t i = 0; i < _doomedObjects.size(); ++i) {
+        destroyedAny = DestroyTreeCallbacks(*_doomedObjects[i]) || destroyedAny;
+    }
+    return destroyedAny;
 }
 
 void Scene::FreeDestroyed() {
@@ -249,6 +291,8 @@ void Scene::DestroyNow(Object& target, bool isObject) {
     ThrowIfBusy("DestroyImmediate");
     FlagGuard guard(_inDestroyNow);
     DestroyCallbacks({&target, target.GetAliveToken(), isObject});
+    for (int round = 0; round < kMaxDestroyRounds && SweepDoomedTrees(); ++round) {
+    }
     FreeDestroyed();
 }
 
@@ -264,6 +308,8 @@ void Scene::Clear() {
                 DestroyTreeCallbacks(*root.object);
                 _doomedObjects.push_back(root.object);
             }
+            for (int sweep = 0; sweep < kMaxDestroyRounds && SweepDoomedTrees(); ++sweep) {
+            }
             FreeDestroyed();
         }
         if (!_roots.empty()) {
@@ -278,6 +324,10 @@ void Scene::Clear() {
 
 void Scene::ThrowIfBusy(const char* what) const {
     if (_inFrame) throw std::logic_error(std::string(what) + " called during Scene::Frame");
+    if (_inLifecycle > 0) {
+        throw std::logic_error(std::string(what) +
+                               " called from a lifecycle callback (use Destroy, which waits)");
+    }
     if (_inDestroyNow) {
         throw std::logic_error(std::string(what) + " called while the scene is destroying objects");
     }

@@ -77,6 +77,7 @@ public:
     void Clear();
 
 private:
+    friend class Component;
     friend class GameObject;
     friend class Transform;
     friend void Destroy(GameObject&);
@@ -98,11 +99,15 @@ private:
     void ProcessDestroyQueue();
     // Runs the destroy callbacks of one target and remembers it for FreeDestroyed.
     void DestroyCallbacks(const Pending& entry);
-    void DestroyTreeCallbacks(GameObject& root);
+    // True if it ran the callbacks of at least one object.
+    bool DestroyTreeCallbacks(GameObject& root);
     void FreeDestroyed();
     void Enqueue(Object& target, bool isObject);
     void DestroyNow(Object& target, bool isObject);
     void ThrowIfBusy(const char* what) const;
+    // Runs the destroy callbacks of objects created or moved under already destroyed trees.
+    bool SweepDoomedTrees();
+    void AbandonInstantiate(GameObject& root);
 
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<GameObject*> _registry;  // creation order; compacted in the destroy step
@@ -112,6 +117,7 @@ private:
     std::uint64_t _scriptStep = 0;              // counts the frames' script steps
     bool _inFrame = false;
     bool _inDestroyNow = false;  // Clear or DestroyImmediate running
+    int _inLifecycle = 0;        // Awake/OnEnable/OnDisable/OnDestroy hooks running
 };
 
 }  // namespace Engine
