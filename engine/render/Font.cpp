@@ -1,5 +1,6 @@
 #include "engine/render/Font.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +39,29 @@ std::string Font::FindDefaultPath(const std::string& overridePath) {
     return {};
 }
 
+namespace {
+
+std::uint32_t ReadU32(const std::vector<unsigned char>& b, std::size_t at) {
+    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) |
+           (std::uint32_t{b[at + 2]} << 8) | std::uint32_t{b[at + 3]};
+}
+
+// A single-face font file whose table directory and every table lie inside the file.
+bool HasSoundTableDirectory(const std::vector<unsigned char>& b) {
+    if (b.size() < 12) return false;
+    const std::size_t tables = (std::size_t{b[4]} << 8) | b[5];
+    if (tables == 0 || 12 + 16 * tables > b.size()) return false;
+    for (std::size_t t = 0; t < tables; ++t) {
+        const std::size_t entry = 12 + 16 * t;
+        const std::uint64_t offset = ReadU32(b, entry + 8);
+        const std::uint64_t length = ReadU32(b, entry + 12);
+        if (offset + length > b.size()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::unique_ptr<Font> Font::Load(const std::string& path, float bakePixelHeight) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
@@ -50,9 +74,13 @@ std::unique_ptr<Font> Font::Load(const std::string& path, float bakePixelHeight)
     face->bytes.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
     in.read(reinterpret_cast<char*>(face->bytes.data()),
             static_cast<std::streamsize>(face->bytes.size()));
+    // The rasteriser trusts the file's table directory, so check it against the file first.
+    if (!HasSoundTableDirectory(face->bytes)) {
+        Log::Warning("Font: not a TrueType font: " + path);
+        return nullptr;
+    }
     const int offset = stbtt_GetFontOffsetForIndex(face->bytes.data(), 0);
-    if (face->bytes.size() < 12 || offset < 0 ||
-        !stbtt_InitFont(&face->info, face->bytes.data(), offset)) {
+    if (offset < 0 || !stbtt_InitFont(&face->info, face->bytes.data(), offset)) {
         Log::Warning("Font: not a TrueType font: " + path);
         return nullptr;
     }

@@ -142,6 +142,11 @@ void Mesh::ApplyBlendShapes(std::span<const float> weights, std::vector<glm::vec
 }
 
 void Mesh::Append(const Mesh& other, const glm::mat4& transform) {
+    if (&other == this) {  // the loops below would read arrays they are growing
+        const Mesh copy(other);
+        Append(copy, transform);
+        return;
+    }
     const std::uint32_t base = static_cast<std::uint32_t>(positions.size());
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
     const bool keepNormals = normals.size() == positions.size();

@@ -11,6 +11,18 @@
 namespace Engine {
 
 namespace {
+
+// A designer count as a particle count: never more than the system can hold (a huge rate or
+// burst just fills it), and nothing for NaN or negative values.
+int ClampedCount(float count, int maxParticles) {
+    if (!(count > 0.0f)) return 0;
+    const float cap = static_cast<float>(std::max(maxParticles, 0));
+    return static_cast<int>(std::min(count, cap));
+}
+
+}  // namespace
+
+namespace {
 constexpr float kGravity = 9.81f;
 // Guards against endless loops from a zero-length cycle or repeat.
 constexpr float kShortestDuration = 0.05f;
@@ -112,10 +124,12 @@ void ParticleSystem::Advance(float step) {
         const float slice = std::max(0.0f, std::min(step, duration - _cycleTime));
         const float end = _cycleTime + slice;
         if (emission.enabled) {
-            _rateCarry += std::max(emission.rateOverTime, 0.0f) * slice;
+            const float rate =
+                std::isfinite(emission.rateOverTime) ? std::max(emission.rateOverTime, 0.0f) : 0.0f;
+            _rateCarry += rate * slice;
             const float whole = std::floor(_rateCarry);
             _rateCarry -= whole;
-            EmitNow(static_cast<int>(whole));
+            EmitNow(ClampedCount(whole, main.maxParticles));
             for (std::size_t b = 0; b < emission.bursts.size(); ++b) {
                 const ParticleBurst& burst = emission.bursts[b];
                 const float interval = std::max(burst.repeatInterval, kShortestInterval);
@@ -125,7 +139,8 @@ void ParticleSystem::Advance(float step) {
                     // Due once the cycle time passes it: [start, end) of this slice.
                     if (at >= duration || at >= end) break;
                     ++fired;
-                    EmitNow(static_cast<int>(std::lround(burst.count.Evaluate(_rng.NextValue()))));
+                    EmitNow(ClampedCount(std::round(burst.count.Evaluate(_rng.NextValue())),
+                                         main.maxParticles));
                 }
             }
         }

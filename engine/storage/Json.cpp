@@ -1,5 +1,7 @@
 #include "engine/storage/Json.h"
 
+#include <stdexcept>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -40,8 +42,17 @@ bool WriteAll(int fd, const std::string& data) {
 }  // namespace
 
 ReadResult ParseOr(std::string_view text, nlohmann::json fallback) {
+    // Copying or destroying a parsed value recurses once per level, so a hostile file nested a
+    // few hundred thousand levels deep would overflow the stack: refuse deep nesting up front.
+    const auto limitDepth = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > kMaxJsonDepth) {
+            throw std::runtime_error("nested deeper than " + std::to_string(kMaxJsonDepth) +
+                                     " levels");
+        }
+        return true;
+    };
     try {
-        return {nlohmann::json::parse(text.begin(), text.end()), {}};
+        return {nlohmann::json::parse(text.begin(), text.end(), limitDepth), {}};
     } catch (const std::exception& error) {
         std::string reason = Reason(error);
         return {std::move(fallback), reason.empty() ? "unreadable JSON" : reason};

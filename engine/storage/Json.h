@@ -2,7 +2,8 @@
 // Json: reading and writing the JSON texts of content and saved state without exceptions.
 //
 // - ParseOr never throws: a text that is not one whole JSON value (empty, cut short,
-//   trailing garbage, invalid UTF-8) yields the fallback and the parser's reason.
+//   trailing garbage, invalid UTF-8, nested deeper than kMaxJsonDepth) yields the fallback and
+//   the parser's reason. Every reader of outside JSON goes through it.
 // - LoadFile names the file in its error ("<path>: <reason>"), so a caller can log it as is.
 // - WriteFileAtomic writes a temporary file beside the target, syncs it, renames it over the
 //   target and syncs the folder: a reader or a crash sees the old file or the new one, never
@@ -15,6 +16,10 @@
 #include <nlohmann/json.hpp>
 
 namespace Engine::Json {
+
+// Deeper nesting is refused: no content or save file needs it, and a hostile one would
+// exhaust the stack when the value is later copied or destroyed.
+inline constexpr int kMaxJsonDepth = 64;
 
 struct ReadResult {
     nlohmann::json value;

@@ -9,7 +9,7 @@ namespace Engine {
 
 namespace {
 int CeilDiv(int a, int b) {
-    return (a + b - 1) / b;
+    return a / b + (a % b != 0 ? 1 : 0);  // no a + b - 1: it overflows for large counts
 }
 }  // namespace
 
@@ -20,10 +20,14 @@ int GridLayoutGroup::Columns(int childCount) const {
         case Constraint::Flexible: break;
     }
     const float width = Rect().GetRect().size.x - Padding().Horizontal();
+    const float step = _cellSize.x + _spacing.x;
+    // Cells that take no room at all fit any number of times: lay them out in one row.
+    if (!(step > 0.0f)) return std::max(1, childCount);
     // The small epsilon keeps an exact fit from dropping a column to rounding.
-    const int fit =
-        static_cast<int>(std::floor((width + _spacing.x + 0.001f) / (_cellSize.x + _spacing.x)));
-    return std::max(1, fit);
+    const float fit = std::floor((width + _spacing.x + 0.001f) / step);
+    if (!(fit >= 1.0f)) return 1;
+    return fit >= static_cast<float>(std::max(1, childCount)) ? std::max(1, childCount)
+                                                              : static_cast<int>(fit);
 }
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {

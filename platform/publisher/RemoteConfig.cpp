@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Json.h"
 
 namespace Platform {
 
@@ -16,8 +17,9 @@ using nlohmann::json;
 // Numeric text ("3", "2.5", "-1e3") becomes the number; anything else stays as it is.
 json Numeric(const json& value) {
     if (!value.is_string()) return value;
-    json parsed = json::parse(value.get_ref<const std::string&>(), nullptr, false);
-    return parsed.is_number() ? parsed : value;
+    Engine::Json::ReadResult parsed =
+        Engine::Json::ParseOr(value.get_ref<const std::string&>(), nullptr);
+    return parsed.Ok() && parsed.value.is_number() ? parsed.value : value;
 }
 
 std::optional<int> ToInt(const json& raw) {
@@ -154,14 +156,13 @@ void RemoteConfig::Load() {
                              "; keeping the previous values");
         return;
     }
-    json parsed;
-    try {
-        parsed = json::parse(text.str());
-    } catch (const json::parse_error& e) {
+    Engine::Json::ReadResult read = Engine::Json::ParseOr(text.str(), nullptr);
+    if (!read.Ok()) {
         Engine::Log::Warning("remote config: " + _file.string() + " is not valid JSON (" +
-                             e.what() + "); keeping the previous values");
+                             read.error + "); keeping the previous values");
         return;
     }
+    json parsed = std::move(read.value);
     if (!parsed.is_object()) {
         Engine::Log::Warning("remote config: " + _file.string() +
                              " must hold a JSON object of keys to values; keeping the "
