@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <stb_truetype.h>
 
@@ -63,6 +64,11 @@ bool HasSoundTableDirectory(const std::vector<unsigned char>& b) {
 }  // namespace
 
 std::unique_ptr<Font> Font::Load(const std::string& path, float bakePixelHeight) {
+    if (!(bakePixelHeight >= 1.0f)) {
+        Log::Warning("Font: bake height must be at least one pixel, not " +
+                     std::to_string(bakePixelHeight));
+        return nullptr;
+    }
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         Log::Warning("Font: cannot open " + path);

@@ -204,9 +204,12 @@ void ParticleSystem::EmitNow(int count) {
     const int room = std::max(main.maxParticles, 0) - ParticleCount();
     count = std::min(count, room);
     if (count <= 0) return;
-    if (_particles.capacity() < static_cast<std::size_t>(main.maxParticles)) {
-        _particles.reserve(static_cast<std::size_t>(main.maxParticles));
-    }
+    // Room for the whole cap up front (no growth mid-effect), unless a designer "unlimited" cap
+    // would ask for absurd memory: then grow as particles are born.
+    constexpr int kLargestReserve = 1 << 16;
+    const std::size_t wanted =
+        static_cast<std::size_t>(std::min(main.maxParticles, kLargestReserve));
+    if (_particles.capacity() < wanted) _particles.reserve(wanted);
     const bool world = main.simulationSpace == ParticleSimulationSpace::World;
     const Transform& t = GetTransform();
     for (int i = 0; i < count; ++i) {

@@ -19,6 +19,7 @@
 
 #include <vector>
 
+#include <glm/common.hpp>
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
@@ -34,7 +35,10 @@ public:
     static constexpr glm::vec2 kDefaultReferenceResolution{720.0f, 1280.0f};
 
     glm::vec2 ReferenceResolution() const { return _referenceResolution; }
-    void SetReferenceResolution(glm::vec2 resolution) { _referenceResolution = resolution; }
+    // Each side is at least one unit: a zero or negative size would make the scale infinite.
+    void SetReferenceResolution(glm::vec2 resolution) {
+        _referenceResolution = glm::max(resolution, glm::vec2(1.0f));
+    }
     float MatchWidthOrHeight() const { return _match; }
     void SetMatchWidthOrHeight(float match);
     glm::vec2 ScreenSize() const;

@@ -17,6 +17,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/storage/Json.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -52,6 +53,33 @@ TEST(HostileInput, BrokenFontFilesAreRefusedNotRead) {
         EXPECT_EQ(Font::Load(WriteFile("bad.ttf", c.bytes).string()), nullptr) << c.what;
         EXPECT_EQ(log.Count(LogLevel::Warning, "not a TrueType font"), 1) << c.what;
     }
+}
+
+TEST(HostileInput, AFontBakedAtNoHeightIsRefused) {
+    const std::string path = Font::FindDefaultPath("");
+    ASSERT_FALSE(path.empty()) << "the default font is installed by scripts/setup";
+    for (float height : {0.0f, -4.0f, NAN}) {
+        LogCapture log;
+        EXPECT_EQ(Font::Load(path, height), nullptr) << height;
+        EXPECT_EQ(log.Count(LogLevel::Warning, "bake height"), 1) << height;
+    }
+}
+
+TEST(HostileInput, ACanvasReferenceOfZeroKeepsAFiniteScale) {
+    EngineTest::ResetEngineGlobals();
+    Scene scene;
+    Canvas& canvas = CreateCanvas(scene, "ui");
+    canvas.SetReferenceResolution({0, -5});
+    EXPECT_TRUE(std::isfinite(canvas.ScaleFactor()));
+}
+
+TEST(HostileInput, AnUnlimitedParticleCapDoesNotReserveItAll) {
+    EngineTest::ResetEngineGlobals();
+    Scene scene;
+    auto& ps = scene.CreateGameObject("fx").AddComponent<ParticleSystem>();
+    ps.main.maxParticles = INT_MAX;
+    ps.Emit(10);  // used to reserve INT_MAX particles (tens of gigabytes)
+    EXPECT_EQ(ps.ParticleCount(), 10);
 }
 
 TEST(HostileInput, DeeplyNestedJsonIsRefusedWithAReason) {
