@@ -161,6 +161,9 @@ void DiContainer::Start() {
 }
 
 void DiContainer::Dispose() {
+    // Disposing from inside Start (an Initialize hook) would free the services under the hook
+    // that is running and then be forgotten when Start finishes.
+    if (_phase == Phase::Starting) throw Error("Dispose called while the container is starting");
     if (std::exception_ptr first = DisposeAll()) std::rethrow_exception(first);
 }
 

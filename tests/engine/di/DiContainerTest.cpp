@@ -199,6 +199,15 @@ TEST_F(Container, TransientFactoryMakesANewObjectPerRequestOwnedByTheCaller) {
 
 // --- programming errors ---
 
+// Tears the container down from inside its own start-up.
+struct SelfDisposer : Engine::IInitializable {
+    explicit SelfDisposer(DiContainer& container) : _container(container) {}
+    void Initialize() override { _container.Dispose(); }
+
+private:
+    DiContainer& _container;
+};
+
 struct ErrorCase {
     const char* name;
     std::function<void(DiContainer&)> action;
@@ -304,6 +313,13 @@ const ErrorCase kErrorCases[] = {
          c.Start();
      },
      "DiContainer: Start called twice"},
+    {"DisposeFromAnInitializeHook",
+     [](DiContainer& c) {
+         c.BindSingle<SelfDisposer>(
+             [](DiContainer& d) { return std::make_unique<SelfDisposer>(d); });
+         c.Start();
+     },
+     "DiContainer: Dispose called while the container is starting"},
     {"ResolveAfterDispose",
      [](DiContainer& c) {
          c.Start();
