@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <ctime>
@@ -137,7 +138,12 @@ bool ReadValue(sqlite3_stmt* row, IKeyValueStore::Value& value) {
             if (kind == SQLITE_NULL) {
                 value = std::numeric_limits<float>::quiet_NaN();
             } else if (kind == SQLITE_FLOAT || kind == SQLITE_INTEGER) {
-                value = static_cast<float>(sqlite3_column_double(row, 3));
+                // A hand-edited file may hold a double beyond float range; converting that is
+                // undefined, so it saturates to the largest float of its sign instead.
+                const double stored = sqlite3_column_double(row, 3);
+                constexpr double kMax = std::numeric_limits<float>::max();
+                value = static_cast<float>(std::isfinite(stored) ? std::clamp(stored, -kMax, kMax)
+                                                                 : stored);
             } else {
                 return false;
             }

@@ -2,6 +2,7 @@
 // and how it degrades when the disk will not take writes.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <climits>
@@ -106,6 +107,27 @@ TEST(SqliteKeyValueStore, ValuesSurviveCloseAndReopenUnchanged) {
         EXPECT_TRUE(Holds(*store, "retyped", std::string("now text")));
         EXPECT_EQ(store->GetInt("retyped", -1), -1);
     }
+}
+
+TEST(SqliteKeyValueStore, AHandEditedFloatBeyondFloatRangeSaturates) {
+    TempDir dir;
+    const auto path = dir / "progress.db";
+    {
+        auto store = SqliteKeyValueStore::Open(path);
+        store->SetFloat("up", 1.0f);
+        store->SetFloat("down", 1.0f);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "UPDATE kv SET real_value = 1e300 WHERE key = 'up';"
+                           "UPDATE kv SET real_value = -1e300 WHERE key = 'down';",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    auto store = SqliteKeyValueStore::Open(path);
+    EXPECT_EQ(store->GetFloat("up"), std::numeric_limits<float>::max());
+    EXPECT_EQ(store->GetFloat("down"), -std::numeric_limits<float>::max());
 }
 
 TEST(SqliteKeyValueStore, DeleteAllIsPersisted) {
