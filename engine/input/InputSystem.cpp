@@ -14,7 +14,15 @@ InputSystem::~InputSystem() {
 
 void InputSystem::SetSource(IPointerSource* source) {
     if (source == _source) return;
-    if (_frame.pointer.IsPressed()) _cancelOwed = true;
+    if (_cancelOwed && source == _cancelledSource) {
+        // Back to the source holding the press before any frame saw the switch: its stream
+        // goes on as if nothing happened (a cancel now would be followed by Moved or Ended
+        // without a Began).
+        _cancelOwed = false;
+    } else if (_frame.pointer.IsPressed() && !_cancelOwed) {
+        _cancelOwed = true;
+        _cancelledSource = _source;
+    }
     _source = source;
 }
 

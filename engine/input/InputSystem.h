@@ -41,6 +41,7 @@ private:
     glm::ivec2 _screenSize{0, 0};
     PointerFrame _frame;
     bool _cancelOwed = false;
+    IPointerSource* _cancelledSource = nullptr;  // the pressed source the owed cancel is for
     FrameEvents::Handle _inputHandle = 0;
 };
 

@@ -68,6 +68,24 @@ TEST_F(InputSystemTest, SwitchingSourceMidPressCancelsIt) {
     EXPECT_EQ(input.Pointer().phase, P::None);
 }
 
+TEST_F(InputSystemTest, SwitchingAwayAndBackBetweenFramesKeepsThePress) {
+    InputSystem input;
+    ScriptedPointer first;
+    ScriptedPointer other;
+    first.Press({10.0f, 10.0f}).DragTo({20.0f, 10.0f}, 2).Release();
+    input.SetSource(&first);
+    Frame();
+    EXPECT_EQ(input.Pointer().phase, P::Began);
+    input.SetSource(&other);
+    input.SetSource(&first);  // no frame in between: the game never saw the other source
+    Frame();
+    EXPECT_EQ(input.Pointer().phase, P::Moved);
+    Frame();
+    EXPECT_EQ(input.Pointer().phase, P::Moved);
+    Frame();
+    EXPECT_EQ(input.Pointer().phase, P::Ended);
+}
+
 TEST_F(InputSystemTest, DestroyedSystemLeavesTheInputPhase) {
     {
         InputSystem input;
