@@ -37,8 +37,11 @@ void Component::SetEnabled(bool enabled) {
 void Component::Refresh() {
     if (!_gameObject || !IsAlive()) return;
     LifecycleScope scope(_gameObject->GetScene()._inLifecycle);
+    // A component added to an object that is already destroyed (from a destroy listener, say)
+    // never wakes: it is freed with its object and must not hold anything that outlives it.
     const auto live = [this] {
-        return _gameObject->ActiveInHierarchy() && !_gameObject->LifecycleSuspended();
+        return _gameObject->IsAlive() && _gameObject->ActiveInHierarchy() &&
+               !_gameObject->LifecycleSuspended();
     };
     if (!_awoken && !_destroying && live()) {
         _awoken = true;

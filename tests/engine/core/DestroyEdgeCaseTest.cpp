@@ -59,6 +59,15 @@ TEST_F(DestroyEdgeCase, AChildSpawnedUnderAnAlreadyDestroyedTreeGetsItsCallbacks
     EXPECT_EQ(scene.ObjectCount(), 0);
 }
 
+TEST_F(DestroyEdgeCase, AComponentAddedToADestroyedObjectNeverWakes) {
+    GameObject& go = scene.CreateGameObject("X");
+    go.AddDestroyListener([&] { go.AddComponent<Recorder>(journal, "late"); });
+    Destroy(go);
+    Step();
+    EXPECT_EQ(journal.Take(), std::vector<std::string>{});
+    EXPECT_EQ(scene.ObjectCount(), 0);
+}
+
 TEST(DestroyListeners, AListenerRemovedByAnEarlierOneDoesNotRun) {
     Scene scene;
     GameObject& go = scene.CreateGameObject("X");
