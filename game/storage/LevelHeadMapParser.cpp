@@ -12,18 +12,15 @@ namespace Zorbit {
 LevelHeadMapParser::LevelHeadMapParser(std::string source) : _source(std::move(source)) {}
 
 const LevelHeadMapParser::Map& LevelHeadMapParser::Parse(std::string_view text) {
-    if (_hasText && text == _text) return _heads;
-    _text = std::string(text);
-    _hasText = true;
-    ++_parseCount;
-    Result result = ParseText(text);
-    if (!result.problem.empty()) {
-        Engine::Log::Warning("remote tuning: " + _source + " \"" + _text +
-                             "\" is not a map of level:head (" + result.problem +
-                             "); read as no heads");
-    }
-    _heads = std::move(result.heads);
-    return _heads;
+    return _cache.Get(text, [this](std::string_view fresh) {
+        Result result = ParseText(fresh);
+        if (!result.problem.empty()) {
+            Engine::Log::Warning("remote tuning: " + _source + " \"" + std::string(fresh) +
+                                 "\" is not a map of level:head (" + result.problem +
+                                 "); read as no heads");
+        }
+        return std::move(result.heads);
+    });
 }
 
 LevelHeadMapParser::Result LevelHeadMapParser::ParseText(std::string_view text) {

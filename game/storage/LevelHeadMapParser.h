@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/storage/ParsedTextCache.h"
+
 namespace Zorbit {
 
 class LevelHeadMapParser {
@@ -38,14 +40,11 @@ public:
     static Result ParseText(std::string_view text);
 
     // How many times a text was actually parsed (the cache at work).
-    int ParseCount() const { return _parseCount; }
+    int ParseCount() const { return _cache.ParseCount(); }
 
 private:
     std::string _source;
-    std::string _text;
-    bool _hasText = false;
-    Map _heads;
-    int _parseCount = 0;
+    ParsedTextCache<Map> _cache;
 };
 
 }  // namespace Zorbit

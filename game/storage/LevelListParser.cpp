@@ -11,18 +11,15 @@ namespace Zorbit {
 LevelListParser::LevelListParser(std::string source) : _source(std::move(source)) {}
 
 const std::vector<int>& LevelListParser::Parse(std::string_view text) {
-    if (_hasText && text == _text) return _levels;
-    _text = std::string(text);
-    _hasText = true;
-    ++_parseCount;
-    Result result = ParseText(text);
-    if (!result.problem.empty()) {
-        Engine::Log::Warning("remote tuning: " + _source + " \"" + _text +
-                             "\" is not a list of levels (" + result.problem +
-                             "); read as no levels");
-    }
-    _levels = std::move(result.levels);
-    return _levels;
+    return _cache.Get(text, [this](std::string_view fresh) {
+        Result result = ParseText(fresh);
+        if (!result.problem.empty()) {
+            Engine::Log::Warning("remote tuning: " + _source + " \"" + std::string(fresh) +
+                                 "\" is not a list of levels (" + result.problem +
+                                 "); read as no levels");
+        }
+        return std::move(result.levels);
+    });
 }
 
 bool LevelListParser::Contains(std::string_view text, int level) {

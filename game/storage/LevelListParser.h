@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/storage/ParsedTextCache.h"
+
 namespace Zorbit {
 
 class LevelListParser {
@@ -35,14 +37,11 @@ public:
     static Result ParseText(std::string_view text);
 
     // How many times a text was actually parsed (the cache at work).
-    int ParseCount() const { return _parseCount; }
+    int ParseCount() const { return _cache.ParseCount(); }
 
 private:
     std::string _source;
-    std::string _text;
-    bool _hasText = false;
-    std::vector<int> _levels;
-    int _parseCount = 0;
+    ParsedTextCache<std::vector<int>> _cache;
 };
 
 }  // namespace Zorbit
