@@ -24,6 +24,14 @@ namespace {
     "    return clamp((d - u_FogRange.x) / (u_FogRange.y - u_FogRange.x), 0.0, 1.0);\n" \
     "}\n"
 
+// What the mesh vertex shader hands every mesh fragment shader.
+#define ZORBIT_MESH_VARYINGS \
+    "in vec3 v_WorldPos;\n"  \
+    "in vec3 v_Normal;\n"    \
+    "in vec2 v_Uv;\n"        \
+    "in vec4 v_Color;\n"     \
+    "in vec3 v_ObjectPos;\n"
+
 // Mesh vertex stage shared by lit, unlit and liquid. _Offset.w pushes vertices along
 // their normal (puff-up effects); _Offset.xy scrolls the uvs.
 const char* kMeshVertex = ZORBIT_FRAME_UNIFORMS R"(
@@ -50,12 +58,7 @@ void main() {
 }
 )";
 
-const char* kLitFragment = ZORBIT_FRAME_UNIFORMS R"(
-in vec3 v_WorldPos;
-in vec3 v_Normal;
-in vec2 v_Uv;
-in vec4 v_Color;
-in vec3 v_ObjectPos;
+const char* kLitFragment = ZORBIT_FRAME_UNIFORMS ZORBIT_MESH_VARYINGS R"(
 uniform vec4 _BaseColor;
 uniform sampler2D _BaseMap;
 uniform vec4 _BlinkColor;
@@ -83,12 +86,7 @@ void main() {
 }
 )";
 
-const char* kUnlitFragment = ZORBIT_FRAME_UNIFORMS R"(
-in vec3 v_WorldPos;
-in vec3 v_Normal;
-in vec2 v_Uv;
-in vec4 v_Color;
-in vec3 v_ObjectPos;
+const char* kUnlitFragment = ZORBIT_FRAME_UNIFORMS ZORBIT_MESH_VARYINGS R"(
 uniform vec4 _BaseColor;
 uniform sampler2D _BaseMap;
 uniform vec4 _BlinkColor;
@@ -104,12 +102,7 @@ void main() {
 
 // Liquid: the mesh is filled up to _Factor of its object-space height; _Wobble.xz tilts
 // the surface. Back faces seen through the cut show the flat top in _SurfaceColor.
-const char* kLiquidFragment = ZORBIT_FRAME_UNIFORMS R"(
-in vec3 v_WorldPos;
-in vec3 v_Normal;
-in vec2 v_Uv;
-in vec4 v_Color;
-in vec3 v_ObjectPos;
+const char* kLiquidFragment = ZORBIT_FRAME_UNIFORMS ZORBIT_MESH_VARYINGS R"(
 uniform vec4 _BaseColor;
 uniform vec4 _SurfaceColor;
 uniform float _Factor;
@@ -142,12 +135,7 @@ void main() {
 )";
 
 // Blob shadow: a soft dark disc over the mesh's uv square.
-const char* kBlobShadowFragment = ZORBIT_FRAME_UNIFORMS R"(
-in vec3 v_WorldPos;
-in vec3 v_Normal;
-in vec2 v_Uv;
-in vec4 v_Color;
-in vec3 v_ObjectPos;
+const char* kBlobShadowFragment = ZORBIT_FRAME_UNIFORMS ZORBIT_MESH_VARYINGS R"(
 uniform vec4 _BaseColor;
 uniform float _Softness;
 out vec4 o_Color;
