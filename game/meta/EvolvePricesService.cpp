@@ -1,0 +1,7 @@
+#include "game/meta/EvolvePricesService.h"
+
+namespace Zorbit {
+
+EvolvePricesService::EvolvePricesService(DVRWrapper& dvr) : _dvr(dvr) {}
+
+}  // namespace Zorbit
