@@ -147,6 +147,13 @@ void DiContainer::ThrowIfDisposed(const char* what) const {
 
 // --- lifetime ---
 
+std::vector<const std::type_info*> DiContainer::SingleTypes() const {
+    std::vector<const std::type_info*> types;
+    types.reserve(_bindings.size());
+    for (const auto& binding : _bindings) types.push_back(binding->type);
+    return types;
+}
+
 void DiContainer::Start() {
     if (_phase != Phase::Binding) throw Error("Start called twice");
     _phase = Phase::Starting;
@@ -155,6 +162,7 @@ void DiContainer::Start() {
         Binding& binding = *_bindings[i];
         if (!binding.initializable || binding.initialized) continue;
         binding.initialized = true;
+        _initialized.push_back(binding.type);
         binding.initializable->Initialize();
     }
     _phase = Phase::Running;

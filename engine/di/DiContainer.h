@@ -150,6 +150,13 @@ public:
     void Start();
     void Dispose();
     bool IsStarted() const { return _phase != Phase::Binding; }
+
+    // --- introspection (composition checks and the debug console) ---
+
+    // The concrete types of the single bindings, in registration order.
+    std::vector<const std::type_info*> SingleTypes() const;
+    // The concrete types whose Initialize ran, in the order it ran.
+    const std::vector<const std::type_info*>& InitializedTypes() const { return _initialized; }
     bool IsDisposed() const { return _phase == Phase::Disposing || _phase == Phase::Disposed; }
 
     // --- scene injection ---
@@ -273,6 +280,7 @@ private:
     std::vector<std::unique_ptr<TransientBinding>> _transients;
     std::unordered_map<std::type_index, Entry> _entries;
     std::vector<Binding*> _created;  // creation order
+    std::vector<const std::type_info*> _initialized;
     std::vector<Request> _requests;
     Phase _phase = Phase::Binding;
     Scene* _scene = nullptr;

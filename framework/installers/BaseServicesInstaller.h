@@ -17,7 +17,11 @@
 // InstallBindings registers the declared scene components, in declaration order, for their
 // types and interfaces (SceneComponentList.h), then calls InstallServices. Run it once.
 
+#include <utility>
+
 #include "engine/core/Component.h"
+#include "engine/di/DiContainer.h"
+#include "framework/core/InterfaceList.h"
 #include "framework/installers/IInstaller.h"
 #include "framework/installers/SceneComponentList.h"
 
@@ -32,6 +36,30 @@ protected:
     virtual void DeclareSceneComponents(SceneComponentList& components) { (void)components; }
     // Binds the plain services, after the scene components.
     virtual void InstallServices(Engine::DiContainer& container) { (void)container; }
+
+    // Registers T as an eager single instance for its type and its declared interfaces
+    // (InterfaceList.h), made from the constructor arguments `args` or from a factory.
+    template <class T, class... Deps>
+    static void BindService(Engine::DiContainer& container, Engine::WithArgs<Deps...> args) {
+        BindWith<T>(container, args, DeclaredInterfaces<T>{});
+    }
+    template <class T>
+    static void BindService(Engine::DiContainer& container,
+                            Engine::DiContainer::Factory<T> factory) {
+        BindFactory<T>(container, std::move(factory), DeclaredInterfaces<T>{});
+    }
+
+private:
+    template <class T, class... Deps, class... Declared>
+    static void BindWith(Engine::DiContainer& container, Engine::WithArgs<Deps...> args,
+                         InterfaceList<Declared...>) {
+        container.BindSingle<T, Declared...>(args);
+    }
+    template <class T, class... Declared>
+    static void BindFactory(Engine::DiContainer& container, Engine::DiContainer::Factory<T> factory,
+                            InterfaceList<Declared...>) {
+        container.BindSingle<T, Declared...>(std::move(factory));
+    }
 };
 
 }  // namespace DEZ

@@ -16,7 +16,8 @@ public:
     glm::vec2 _offsets{1.5f, 1.5f};
     int _countInRow = 4;
 
-    // `count` world positions, row by row from the object's origin, each row centred.
+    // `count` world positions, row by row forward along the local z, each row filled from the
+    // centre outwards (for five: 0, 1, 2, -1, -2 spacings; for four: -0.5, 0.5, 1.5, -1.5).
     std::vector<glm::vec3> GetPoints(int count) const;
 };
 

@@ -102,6 +102,12 @@ TEST_F(Container, InitializeInRegistrationOrderDisposeInReverseCreationOrderEach
     c.Start();
     EXPECT_EQ(trace.Take(), (Lines{"Clock()", "Wallet()", "Shop()", "Shop.Initialize",
                                    "Audio.Initialize", "Wallet.Initialize", "Clock.Initialize"}));
+    // What the composition checks read back: bindings and Initialize calls, in their order.
+    using Types = std::vector<const std::type_info*>;
+    EXPECT_EQ(c.SingleTypes(), (Types{&typeid(Trace), &typeid(Shop), &typeid(Audio),
+                                      &typeid(Wallet), &typeid(Clock)}));
+    EXPECT_EQ(c.InitializedTypes(),
+              (Types{&typeid(Shop), &typeid(Audio), &typeid(Wallet), &typeid(Clock)}));
 
     c.Dispose();
     // Creation order: Audio, Clock (bound), Wallet, Shop (made by Start).

@@ -62,9 +62,17 @@ protected:
     }
 };
 
-class Wallet final : public Traced {
+class ILedger {
 public:
-    Wallet() : Traced("Wallet") {}
+    virtual ~ILedger() = default;
+};
+
+// A plain service that declares its interface; BindService registers it for both.
+class Wallet final : public Traced, public ILedger {
+public:
+    using Interfaces = DEZ::InterfaceList<ILedger>;
+    explicit Wallet(Progress& stored) : Traced("Wallet"), progress(stored) {}
+    Progress& progress;
 };
 
 class SceneInstaller final : public DEZ::BaseServicesInstaller {
@@ -80,8 +88,7 @@ protected:
             .Add(&SceneInstaller::_scoreBoard);
     }
     void InstallServices(Engine::DiContainer& container) override {
-        container.BindSingle<Wallet>(
-            [](Engine::DiContainer&) { return std::make_unique<Wallet>(); });
+        BindService<Wallet>(container, Engine::WithArgs<Progress>{});
     }
 };
 
@@ -141,6 +148,8 @@ TEST_F(InstallerTest, DeclaredSceneFieldsAreRegisteredInOrderForTheirTypesAndInt
     EXPECT_EQ(&container.Resolve<IPointerSource>(), installer._pointer);
     EXPECT_EQ(&container.Resolve<DEZ::IStorageService>(), installer._progress);  // inherited alias
     EXPECT_EQ(&container.Resolve<IScoreBoard>(), installer._scoreBoard);
+    EXPECT_EQ(&container.Resolve<ILedger>(), &container.Resolve<Wallet>());
+    EXPECT_EQ(&container.Resolve<Wallet>().progress, installer._progress);
 }
 
 TEST_F(InstallerTest, AFieldInheritedFromABaseInstallerIsNotRegistered) {
