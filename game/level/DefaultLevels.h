@@ -7,10 +7,10 @@
 
 #include <memory>
 
-namespace Zorbit {
+#include "game/level/LevelsRewardStorage.h"
+#include "game/level/LevelsStoragesStorage.h"
 
-class LevelsRewardStorage;
-class LevelsStoragesStorage;
+namespace Zorbit {
 
 struct DefaultLevelContent {
     std::unique_ptr<LevelsStoragesStorage> Storages;

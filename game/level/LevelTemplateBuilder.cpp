@@ -131,7 +131,7 @@ FightArena& BuildArena(GameObject& root, const LevelLook& look, const glm::vec3&
 
     auto& fight = arena.AddComponent<FightArena>();
     fight._cameraOverview =
-        &Pose(arena, "CameraOverview", glm::vec3(0.0f, 14.0f, -(r + 8.0f)), glm::vec3(0.0f));
+        &Pose(arena, "CameraOverview", glm::vec3(0.0f, 18.0f, -(r + 14.0f)), glm::vec3(0.0f));
     fight._fightHeads = &Child(arena, "FightHeads", glm::vec3(0.0f, 0.0f, r * 0.4f)).GetTransform();
     auto& points =
         Child(arena, "Points", glm::vec3(0.0f, 0.0f, -1.0f)).AddComponent<FightArenaPoints>();
