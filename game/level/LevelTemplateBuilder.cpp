@@ -1,0 +1,224 @@
+#include "game/level/LevelTemplateBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/spline/SplinePath.h"
+#include "game/level/LevelGates.h"
+#include "game/level/LevelHeadsContainer.h"
+#include "game/level/Track.h"
+#include "game/levelend/FightArena.h"
+#include "game/levelend/FightArenaPoints.h"
+#include "game/levelend/FinalTrack.h"
+
+namespace Zorbit {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Material;
+using Engine::Mesh;
+using Engine::Transform;
+
+constexpr float kSampleSpacing = 1.0f;  // world units between ground cross-sections
+constexpr float kKerbRadius = 0.18f;
+constexpr float kArenaThickness = 0.4f;
+constexpr float kArenaOverlap = 0.5f;  // the platform reaches back over the track's end
+const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
+
+const glm::vec4 kGroundColor(0.98f, 0.87f, 0.66f, 1.0f);
+const glm::vec4 kKerbColor(0.72f, 0.42f, 0.30f, 1.0f);
+const glm::vec4 kArenaColor(0.62f, 0.80f, 0.96f, 1.0f);
+const glm::vec4 kFinalGroundColor(0.96f, 0.82f, 0.58f, 1.0f);
+
+struct GroundMeshes {
+    std::shared_ptr<const Mesh> ground;
+    std::shared_ptr<const Mesh> kerbs;
+};
+
+// The templates' shared look: made once per template, kept alive by every instance's renderers.
+struct LevelLook {
+    GroundMeshes track;
+    GroundMeshes finalTrack;
+    std::shared_ptr<const Mesh> arenaPlatform;
+    std::shared_ptr<const Mesh> arenaRim;
+    std::shared_ptr<Material> ground;
+    std::shared_ptr<Material> kerb;
+    std::shared_ptr<Material> arena;
+    std::shared_ptr<Material> finalGround;
+};
+
+std::shared_ptr<Material> Lit(const glm::vec4& color) {
+    auto material = std::make_shared<Material>("lit");
+    material->SetColor("_BaseColor", color);
+    return material;
+}
+
+// A flat ribbon along the path, GroundWidth wide, and a rounded kerb just inside each edge.
+GroundMeshes MakeGround(const Engine::SplinePath& path, float trackWidth) {
+    const float half = LevelGeometry::GroundWidth(trackWidth) * 0.5f;
+    const int count = std::max(2, static_cast<int>(std::ceil(path.Length() / kSampleSpacing)) + 1);
+    std::vector<glm::vec3> centre, left, right;
+    centre.reserve(static_cast<std::size_t>(count));
+    left.reserve(static_cast<std::size_t>(count));
+    right.reserve(static_cast<std::size_t>(count));
+    const float kerbOffset = half - kKerbRadius;
+    const glm::vec3 kerbLift = kUp * (kKerbRadius * 0.5f);
+    for (int i = 0; i < count; ++i) {
+        const Engine::SplineSample sample =
+            path.Sample(static_cast<float>(i) / static_cast<float>(count - 1));
+        centre.push_back(sample.position);
+        left.push_back(sample.position - sample.right * kerbOffset + kerbLift);
+        right.push_back(sample.position + sample.right * kerbOffset + kerbLift);
+    }
+    Mesh ground = Engine::Primitives::Ribbon(centre, 2.0f * half, kUp);
+    ground.name = "TrackGround";
+    const float radii[] = {kKerbRadius};
+    Mesh kerbs = Engine::Primitives::Tube(left, radii, 8, true);
+    kerbs.Append(Engine::Primitives::Tube(right, radii, 8, true));
+    kerbs.name = "TrackKerbs";
+    return {std::make_shared<const Mesh>(std::move(ground)),
+            std::make_shared<const Mesh>(std::move(kerbs))};
+}
+
+GameObject& Child(GameObject& parent, std::string name, const glm::vec3& position = glm::vec3(0),
+                  const glm::quat& rotation = Engine::Quaternion::Identity) {
+    GameObject& child = parent.GetScene().CreateGameObject(std::move(name), &parent.GetTransform());
+    child.GetTransform().SetLocalPosition(position);
+    child.GetTransform().SetLocalRotation(rotation);
+    return child;
+}
+
+// A pose at `position` looking at `target`, both in the parent's local space.
+Transform& Pose(GameObject& parent, std::string name, const glm::vec3& position,
+                const glm::vec3& target) {
+    return Child(parent, std::move(name), position,
+                 Engine::Quaternion::LookRotation(target - position, kUp))
+        .GetTransform();
+}
+
+void AddRenderer(GameObject& parent, std::string name, std::shared_ptr<const Mesh> mesh,
+                 std::shared_ptr<Material> material, const glm::vec3& position = glm::vec3(0)) {
+    Child(parent, std::move(name), position)
+        .AddComponent<Engine::MeshRenderer>(std::move(mesh), std::move(material));
+}
+
+void AddGround(GameObject& parent, const GroundMeshes& meshes,
+               const std::shared_ptr<Material>& ground, const std::shared_ptr<Material>& kerb) {
+    AddRenderer(parent, "Ground", meshes.ground, ground);
+    AddRenderer(parent, "Kerbs", meshes.kerbs, kerb);
+}
+
+FightArena& BuildArena(GameObject& root, const LevelLook& look, const glm::vec3& end,
+                       const glm::quat& facing) {
+    constexpr float r = LevelGeometry::kArenaRadius;
+    const glm::vec3 centre = end + facing * glm::vec3(0.0f, 0.0f, r - kArenaOverlap);
+    GameObject& arena = Child(root, "Arena", centre, facing);
+    AddRenderer(arena, "Platform", look.arenaPlatform, look.arena,
+                glm::vec3(0.0f, -kArenaThickness * 0.5f, 0.0f));
+    AddRenderer(arena, "Rim", look.arenaRim, look.kerb);
+
+    auto& fight = arena.AddComponent<FightArena>();
+    fight._cameraOverview =
+        &Pose(arena, "CameraOverview", glm::vec3(0.0f, 18.0f, -(r + 14.0f)), glm::vec3(0.0f));
+    fight._fightHeads = &Child(arena, "FightHeads", glm::vec3(0.0f, 0.0f, r * 0.4f)).GetTransform();
+    auto& points =
+        Child(arena, "Points", glm::vec3(0.0f, 0.0f, -1.0f)).AddComponent<FightArenaPoints>();
+    points._countInRow = 5;
+    fight._points = &points;
+    arena.SetActive(false);
+    return fight;
+}
+
+FinalTrack& BuildFinalTrack(GameObject& root, const LevelLook& look, int index,
+                            const glm::vec3& end, const glm::quat& facing) {
+    GameObject& lane = Child(root, "FinalTrack " + std::to_string(index), end, facing);
+    AddGround(lane, look.finalTrack, look.finalGround, look.kerb);
+
+    auto& track = lane.AddComponent<FinalTrack>();
+    const float bossZ = LevelGeometry::kFinalTrackLength - LevelGeometry::kBossFromEnd;
+    track._prepareCameraOverview =
+        &Pose(lane, "PrepareCameraOverview", glm::vec3(0.0f, 9.0f, -12.0f), glm::vec3(0, 0, 4));
+    track._bossHead = &Child(lane, "BossHead", glm::vec3(0.0f, 0.0f, bossZ),
+                             Engine::Quaternion::Euler(0.0f, 180.0f, 0.0f))
+                           .GetTransform();
+    track._cameraOverview = &Pose(lane, "CameraOverview", glm::vec3(0.0f, 7.0f, bossZ - 26.0f),
+                                  glm::vec3(0.0f, 1.5f, bossZ));
+    lane.SetActive(false);
+    return track;
+}
+
+void Validate(const LevelLayout& layout, const std::string& name,
+              const Engine::SplinePath& spline) {
+    auto fail = [&](const std::string& what) {
+        throw std::invalid_argument("BuildLevelTemplate(" + name + "): " + what);
+    };
+    if (layout.TrackPoints.size() < 2) fail("the start track needs at least two points");
+    if (!(spline.Length() > 0.0f)) fail("the start track has no length");
+    if (!(layout.Width > 0.0f)) fail("the track width must be positive");
+    if (layout.FinalTrackCount < 0) fail("the final-track count must not be negative");
+}
+
+}  // namespace
+
+Engine::Template BuildLevelTemplate(const LevelLayout& layout, const std::string& name) {
+    Engine::SplinePath spline(layout.TrackPoints);
+    Validate(layout, name, spline);
+
+    auto look = std::make_shared<LevelLook>();
+    look->track = MakeGround(spline, layout.Width);
+    look->finalTrack = MakeGround(
+        Engine::SplinePath({glm::vec3(0.0f), glm::vec3(0, 0, LevelGeometry::kFinalTrackLength)}),
+        layout.Width);
+    look->arenaPlatform = std::make_shared<const Mesh>(
+        Engine::Primitives::Cylinder(LevelGeometry::kArenaRadius, kArenaThickness, 48));
+    look->arenaRim = std::make_shared<const Mesh>(
+        Engine::Primitives::Torus(LevelGeometry::kArenaRadius, kKerbRadius * 1.5f, 64, 8));
+    look->ground = Lit(kGroundColor);
+    look->kerb = Lit(kKerbColor);
+    look->arena = Lit(kArenaColor);
+    look->finalGround = Lit(kFinalGroundColor);
+
+    // The level ends continue from the track's end, level with the ground.
+    const Engine::SplineSample endSample = spline.Sample(1.0f);
+    glm::vec3 direction(endSample.forward.x, 0.0f, endSample.forward.z);
+    direction = glm::length(direction) > 1e-4f ? glm::normalize(direction) : glm::vec3(0, 0, 1);
+    const glm::quat facing = Engine::Quaternion::LookRotation(direction, kUp);
+    const glm::vec3 end = endSample.position;
+
+    return Engine::Template(
+        name, [layout, spline = std::move(spline), look, end, facing](GameObject& root) {
+            auto& level = root.AddComponent<Level>();
+            level._background = Level::BackgroundData{layout.BackgroundColor};
+            level._gunsSettings.Storage = layout.GunsStorage;
+            level._gunsSettings.Traits = layout.GunTraits;
+
+            GameObject& trackObject = Child(root, "StartTrack");
+            auto& track = trackObject.AddComponent<Track>();
+            track._spline = spline;
+            track._width = layout.Width;
+            AddGround(trackObject, look->track, look->ground, look->kerb);
+            level._startTrack = &track;
+
+            Child(root, "LevelHeads").AddComponent<LevelHeadsContainer>();
+            Child(root, "LevelGates").AddComponent<LevelGates>();
+
+            level._arena = &BuildArena(root, *look, end, facing);
+            for (int i = 0; i < layout.FinalTrackCount; ++i) {
+                level._finalTracks.push_back(&BuildFinalTrack(root, *look, i, end, facing));
+            }
+        });
+}
+
+}  // namespace Zorbit
