@@ -150,8 +150,9 @@ FinalTrack& BuildFinalTrack(GameObject& root, const LevelLook& look, int index,
     const float bossZ = LevelGeometry::kFinalTrackLength - LevelGeometry::kBossFromEnd;
     track._prepareCameraOverview =
         &Pose(lane, "PrepareCameraOverview", glm::vec3(0.0f, 9.0f, -12.0f), glm::vec3(0, 0, 4));
-    track._bossHead = &Child(lane, "BossHead", glm::vec3(0.0f, 0.0f, bossZ),
-                             Engine::Quaternion::Euler(0.0f, 180.0f, 0.0f))
+    // The boss's forward runs along the lane: the crowd's drink point and the runner's place
+    // in front of the boss are measured backwards from it along that forward.
+    track._bossHead = &Child(lane, "BossHead", glm::vec3(0.0f, 0.0f, bossZ), glm::quat(1, 0, 0, 0))
                            .GetTransform();
     track._cameraOverview = &Pose(lane, "CameraOverview", glm::vec3(0.0f, 7.0f, bossZ - 26.0f),
                                   glm::vec3(0.0f, 1.5f, bossZ));

@@ -125,7 +125,8 @@ TEST_F(DefaultLevelsTest, EveryLevelHasAnInactiveArenaAndInactiveFinalTracksAfte
             const glm::vec3 boss = lane->BossHead()->Position();
             const float along = glm::dot(boss - start.Position(), start.Forward());
             EXPECT_NEAR(along, Geometry::kFinalTrackLength - Geometry::kBossFromEnd, 0.01f);
-            EXPECT_LT(glm::dot(lane->BossHead()->Forward(), start.Forward()), -0.99f);
+            // Along the lane, so that "behind the boss" is between the crowd and the boss.
+            EXPECT_GT(glm::dot(lane->BossHead()->Forward(), start.Forward()), 0.99f);
             const Transform& bossCamera = *lane->CameraOverview();
             EXPECT_GT(glm::dot(bossCamera.Forward(), glm::normalize(boss - bossCamera.Position())),
                       0.98f);
