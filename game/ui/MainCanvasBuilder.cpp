@@ -47,7 +47,7 @@ constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 constexpr glm::vec2 kLeft{0.0f, 0.5f};
 constexpr glm::vec2 kCenter{0.5f, 0.5f};
 constexpr glm::vec2 kBottom{0.5f, 0.0f};
-constexpr float kMargin = 32.0f;
+constexpr float kMargin = 24.0f;
 
 struct Builder {
     Engine::Scene& scene;
@@ -105,10 +105,10 @@ struct Builder {
 
 MoneyLabelUI& BuildMoney(Builder& b) {
     RectTransform& badge =
-        b.At(b.root, "Money", kTopRight, kTopRight, {-kMargin, -kMargin}, {240, 84});
+        b.At(b.root, "Money", kTopRight, kTopRight, {-kMargin, -kMargin}, {210, 84});
     AddShadow(b.scene, b.root, badge, Circle());
     AddImage(badge, Circle(), P::kWhite);
-    Engine::Text& text = AddText(Fill(b.scene, badge, "Label", {16, 0, 22, 0}), "0", 40, P::kInk,
+    Engine::Text& text = AddText(Fill(b.scene, badge, "Label", {14, 0, 20, 0}), "0", 38, P::kInk,
                                  TextAnchor::MiddleRight);
     RectTransform& coinPlace = b.At(badge, "CoinPlace", {1.0f, 0.5f}, kCenter, {-44, 0}, {48, 48});
     MoneyLabelUI& label = badge.GetGameObject().AddComponent<MoneyLabelUI>();
@@ -118,7 +118,7 @@ MoneyLabelUI& BuildMoney(Builder& b) {
 }
 
 void BuildLevel(Builder& b) {
-    RectTransform& badge = b.At(b.root, "Level", kTopCenter, kTopCenter, {0, -kMargin}, {230, 84});
+    RectTransform& badge = b.At(b.root, "Level", kTopCenter, kTopCenter, {0, -kMargin}, {200, 84});
     AddShadow(b.scene, b.root, badge, Circle());
     AddImage(badge, Circle(), P::kBlue);
     AddImage(Fill(b.scene, badge, "Shine", {10, 44, 10, 8}), Circle(),
