@@ -202,7 +202,7 @@ TutorialUI& BuildTutorial(Builder& b) {
                                                   {-120, -80},
                                                   {0, 0}});
     RectTransform& caption = b.At(screen, "Caption", kCenter, kCenter, {0, -420}, {680, 70});
-    AddPanel(b.At(screen, "CaptionBack", kCenter, kCenter, {0, -420}, {560, 76}), P::kDim);
+    AddPanel(b.At(screen, "CaptionBack", kCenter, kCenter, {0, -420}, {660, 76}), P::kDim);
     caption.GetTransform().SetAsLastSibling();
     Engine::Text& text = AddText(caption, "", 40, P::kWhite, TextAnchor::MiddleCenter);
     RectTransform& hand = b.At(screen, "Hand", kCenter, {0.3f, 0.9f}, {0, -230}, {120, 120});
@@ -215,7 +215,7 @@ TutorialUI& BuildTutorial(Builder& b) {
 
 RewardPraiseUI& BuildPraise(Builder& b) {
     RectTransform& rect = b.At(b.root, "RewardPraise", kCenter, kCenter, {0, 180}, {680, 120});
-    Engine::Text& text = AddText(rect, "", 84, P::kGold, TextAnchor::MiddleCenter);
+    Engine::Text& text = AddText(rect, "", 84, P::kOrange, TextAnchor::MiddleCenter);
     RewardPraiseUI& ui = rect.GetGameObject().AddComponent<RewardPraiseUI>();
     ui.SetAnimation(1.0f, {0.0f, 140.0f, 0.0f});
     ui.SetParts({&text});
@@ -272,7 +272,7 @@ ShopUI& BuildShop(Builder& b) {
                                      36, P::kInk, TextAnchor::MiddleCenter);
     noteText.SetWrap(true);
     Engine::Button& close = b.IconButton(card, "Close", kTopRight, kCenter, {-18, -18}, 88,
-                                         SpriteIcon::Cross, P::kRed, P::kRedDark, P::kWhite);
+                                         SpriteIcon::Cross, P::kWhite, P::kGrey, P::kWhite);
     ShopUI& ui = screen.GetGameObject().AddComponent<ShopUI>();
     ui.SetParts({&close, &table, &start});
     screen.GetGameObject().SetActive(false);
@@ -282,15 +282,15 @@ ShopUI& BuildShop(Builder& b) {
 ResultScreenUI& BuildResult(Builder& b) {
     RectTransform& screen = b.Screen("Result");
     Engine::Image& dim = b.Dim(screen);
-    RectTransform& panel = b.At(screen, "Panel", kCenter, kCenter, {0, 60}, {600, 560});
+    RectTransform& panel = b.At(screen, "Panel", kCenter, kCenter, {0, 60}, {600, 480});
     Engine::Text* title = nullptr;
-    RectTransform& card = Card(b, panel, "LEVEL COMPLETE", {600, 560}, P::kGreen, &title);
-    AddImage(b.At(card, "Star", kCenter, kCenter, {0, 80}, {170, 170}), Icon(SpriteIcon::Star),
+    RectTransform& card = Card(b, panel, "LEVEL COMPLETE", {600, 480}, P::kGreen, &title);
+    AddImage(b.At(card, "Star", kCenter, kCenter, {0, 50}, {170, 170}), Icon(SpriteIcon::Star),
              P::kGold);
-    RectTransform& reward = b.At(card, "Reward", kCenter, kCenter, {0, -80}, {400, 90});
+    RectTransform& reward = b.At(card, "Reward", kCenter, kCenter, {0, -110}, {400, 90});
     Engine::Text& rewardText = AddText(reward, "+0", 64, P::kInk, TextAnchor::MiddleCenter);
     Engine::Text* label = nullptr;
-    Engine::Button& button = b.LabelButton(screen, "Continue", kCenter, {0, -330}, {380, 112},
+    Engine::Button& button = b.LabelButton(screen, "Continue", kCenter, {0, -290}, {380, 112},
                                            "CONTINUE", P::kOrange, P::kOrangeDark, &label);
     ResultScreenUI& ui = screen.GetGameObject().AddComponent<ResultScreenUI>();
     ui.SetCoinIcon(" " + InlineIcon(SpriteIcon::Coin));
@@ -329,11 +329,11 @@ SettingsUI& BuildSettings(Builder& b) {
     RectTransform& screen = b.Screen("Settings");
     Engine::Image& dim = b.Dim(screen);
     Engine::CanvasGroup& group = screen.GetGameObject().AddComponent<Engine::CanvasGroup>();
-    RectTransform& content = b.At(screen, "Content", kCenter, kCenter, {0, 40}, {600, 560});
-    RectTransform& card = Card(b, content, "SETTINGS", {600, 560}, P::kBlue);
+    RectTransform& content = b.At(screen, "Content", kCenter, kCenter, {0, 40}, {600, 460});
+    RectTransform& card = Card(b, content, "SETTINGS", {600, 460}, P::kBlue);
 
     RectTransform& hapticRow =
-        SettingsRow(b, card, "Haptic", 110, SpriteIcon::Vibration, "Vibration");
+        SettingsRow(b, card, "Haptic", 80, SpriteIcon::Vibration, "Vibration");
     RectTransform& toggleRect =
         b.At(hapticRow, "Toggle", {1.0f, 0.5f}, {1.0f, 0.5f}, {0, 0}, {128, 60});
     Engine::Image& pill = AddImage(toggleRect, Circle(), P::kGreen);
@@ -346,11 +346,11 @@ SettingsUI& BuildSettings(Builder& b) {
     toggle.SetParts({&knob, &pill, &on, &off});
     toggle.SetColors(P::kGreen, P::kGrey);
 
-    SliderUI& sound = Slider(b, SettingsRow(b, card, "Sound", 0, SpriteIcon::Sound, "Sound"));
+    SliderUI& sound = Slider(b, SettingsRow(b, card, "Sound", -20, SpriteIcon::Sound, "Sound"));
     SliderUI& scream =
-        Slider(b, SettingsRow(b, card, "Scream", -110, SpriteIcon::Heart, "Screams"));
+        Slider(b, SettingsRow(b, card, "Scream", -120, SpriteIcon::Heart, "Screams"));
     Engine::Button& close = b.IconButton(card, "Close", kTopRight, kCenter, {-18, -18}, 88,
-                                         SpriteIcon::Cross, P::kRed, P::kRedDark, P::kWhite);
+                                         SpriteIcon::Cross, P::kWhite, P::kGrey, P::kWhite);
 
     SettingsUI& ui = screen.GetGameObject().AddComponent<SettingsUI>();
     ui.SetParts({&dim, &content, &group, &toggle, &sound, &scream, &close});
