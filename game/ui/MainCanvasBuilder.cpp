@@ -1,0 +1,415 @@
+// MainCanvasBuilder.cpp: sections — HUD (labels and buttons), play widgets (tutorial, praise,
+// joystick), screens (shop, result, settings, rate-us), then BuildMainCanvas itself.
+#include "game/ui/MainCanvasBuilder.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIObject.h"
+#include "game/core/MainCanvas.h"
+#include "game/ui/Joystick.h"
+#include "game/ui/LevelLabelUI.h"
+#include "game/ui/MoneyLabelUI.h"
+#include "game/ui/RateScreenUI.h"
+#include "game/ui/ResultScreenUI.h"
+#include "game/ui/RewardPraiseUI.h"
+#include "game/ui/SettingsButtonUI.h"
+#include "game/ui/SettingsUI.h"
+#include "game/ui/ShopButtonUI.h"
+#include "game/ui/ShopUI.h"
+#include "game/ui/SliderUI.h"
+#include "game/ui/ToggleUI.h"
+#include "game/ui/TutorialUI.h"
+#include "game/ui/UIKit.h"
+#include "game/ui/UpgradeMenuUI.h"
+
+namespace Zorbit {
+
+namespace {
+
+using Engine::RectTransform;
+using Engine::SpriteIcon;
+using Engine::TextAnchor;
+using namespace UIKit;
+namespace P = UIKit::Palette;
+
+constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
+constexpr glm::vec2 kTopCenter{0.5f, 1.0f};
+constexpr glm::vec2 kTopRight{1.0f, 1.0f};
+constexpr glm::vec2 kLeft{0.0f, 0.5f};
+constexpr glm::vec2 kCenter{0.5f, 0.5f};
+constexpr glm::vec2 kBottom{0.5f, 0.0f};
+constexpr float kMargin = 24.0f;
+
+struct Builder {
+    Engine::Scene& scene;
+    RectTransform& root;
+
+    RectTransform& At(RectTransform& parent, const std::string& name, glm::vec2 anchor,
+                      glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
+        return Place(scene, parent, name, anchor, pivot, position, size);
+    }
+    // An empty placeholder with the same anchors as `like`, at `position`.
+    RectTransform& Spot(const std::string& name, const RectTransform& like, glm::vec2 position) {
+        RectTransform& r = Engine::CreateUIObject(scene, name, &root);
+        r.SetAnchors(like.AnchorMin(), like.AnchorMax());
+        r.SetPivot(like.Pivot());
+        r.SetAnchoredPosition(position);
+        r.SetSizeDelta(like.SizeDelta());
+        return r;
+    }
+    // A full-screen object, optionally dimmed behind (the dim takes every touch).
+    RectTransform& Screen(const std::string& name) { return Fill(scene, root, name); }
+    Engine::Image& Dim(RectTransform& screen, const glm::vec4& color = P::kDim) {
+        Engine::Image& dim = AddImage(Fill(scene, screen, "Dim"), Circle(), color);
+        dim.SetSprite(std::nullopt);
+        dim.SetRaycastTarget(true);
+        return dim;
+    }
+    // A raised pill or panel button with a centred label.
+    Engine::Button& LabelButton(RectTransform& parent, const std::string& name, glm::vec2 anchor,
+                                glm::vec2 position, glm::vec2 size, const std::string& label,
+                                const glm::vec4& face, const glm::vec4& lip,
+                                Engine::Text** labelOut = nullptr) {
+        RectTransform& r = At(parent, name, anchor, kCenter, position, size);
+        Engine::Button& button = AddRaisedButton(scene, r, Circle(), face, lip);
+        RectTransform& faceRect =
+            *r.GetTransform().GetChild(0).GetGameObject().GetComponent<RectTransform>();
+        Engine::Text& text = AddText(Fill(scene, faceRect, "Label"), label, size.y * 0.42f,
+                                     P::kWhite, TextAnchor::MiddleCenter);
+        if (labelOut) *labelOut = &text;
+        return button;
+    }
+    // A round icon button: white face, ink icon.
+    Engine::Button& IconButton(RectTransform& parent, const std::string& name, glm::vec2 anchor,
+                               glm::vec2 pivot, glm::vec2 position, float size, SpriteIcon icon,
+                               const glm::vec4& face, const glm::vec4& lip, const glm::vec4& ink) {
+        RectTransform& r = At(parent, name, anchor, pivot, position, {size, size});
+        Engine::Button& button = AddRaisedButton(scene, r, Circle(), face, lip);
+        RectTransform& faceRect =
+            *r.GetTransform().GetChild(0).GetGameObject().GetComponent<RectTransform>();
+        AddImage(Fill(scene, faceRect, "Icon", glm::vec4(size * 0.2f)), Icon(icon), ink);
+        return button;
+    }
+};
+
+// --- HUD -------------------------------------------------------------------------------------
+
+MoneyLabelUI& BuildMoney(Builder& b) {
+    RectTransform& badge =
+        b.At(b.root, "Money", kTopRight, kTopRight, {-kMargin, -kMargin}, {210, 84});
+    AddShadow(b.scene, b.root, badge, Circle());
+    AddImage(badge, Circle(), P::kWhite);
+    Engine::Text& text = AddText(Fill(b.scene, badge, "Label", {14, 0, 20, 0}), "0", 38, P::kInk,
+                                 TextAnchor::MiddleRight);
+    RectTransform& coinPlace = b.At(badge, "CoinPlace", {1.0f, 0.5f}, kCenter, {-44, 0}, {48, 48});
+    MoneyLabelUI& label = badge.GetGameObject().AddComponent<MoneyLabelUI>();
+    label.SetMoneyIcon(" " + InlineIcon(SpriteIcon::Coin));
+    label.SetParts({&text, &coinPlace});
+    return label;
+}
+
+void BuildLevel(Builder& b) {
+    RectTransform& badge = b.At(b.root, "Level", kTopCenter, kTopCenter, {0, -kMargin}, {200, 84});
+    AddShadow(b.scene, b.root, badge, Circle());
+    AddImage(badge, Circle(), P::kBlue);
+    AddImage(Fill(b.scene, badge, "Shine", {10, 44, 10, 8}), Circle(),
+             glm::vec4(1.0f, 1.0f, 1.0f, 0.18f));
+    Engine::Text& text =
+        AddText(Fill(b.scene, badge, "Label"), "Level 1", 40, P::kWhite, TextAnchor::MiddleCenter);
+    badge.GetGameObject().AddComponent<LevelLabelUI>().SetTextMesh(&text);
+}
+
+SettingsButtonUI& BuildSettingsButton(Builder& b) {
+    Engine::Button& button =
+        b.IconButton(b.root, "SettingsButton", kTopLeft, kTopLeft, {kMargin, -kMargin}, 92,
+                     SpriteIcon::Settings, P::kWhite, P::kGrey, P::kInk);
+    RectTransform& rect = *button.GetGameObject().GetComponent<RectTransform>();
+    RectTransform& enable = b.Spot("SettingsButtonOn", rect, {kMargin, -kMargin});
+    RectTransform& disable = b.Spot("SettingsButtonOff", rect, {-160, -kMargin});
+    SettingsButtonUI& ui = button.GetGameObject().AddComponent<SettingsButtonUI>();
+    ui.SetParts({&button, &enable, &disable});
+    // Waits off screen for the main menu.
+    rect.SetAnchoredPosition(disable.AnchoredPosition());
+    button.SetInteractable(false);
+    return ui;
+}
+
+ShopButtonUI& BuildShopButton(Builder& b) {
+    RectTransform& rect = b.At(b.root, "ShopButton", kLeft, kLeft, {kMargin, 160}, {124, 124});
+    Engine::Button& button = AddRaisedButton(b.scene, rect, Panel(), P::kOrange, P::kOrangeDark);
+    RectTransform& face =
+        *rect.GetTransform().GetChild(0).GetGameObject().GetComponent<RectTransform>();
+    AddImage(b.At(face, "Icon", {0.5f, 0.62f}, kCenter, {0, 0}, {64, 64}), Icon(SpriteIcon::Shop),
+             P::kWhite);
+    AddText(b.At(face, "Label", {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 8}, {120, 36}), "SHOP", 28,
+            P::kWhite, TextAnchor::MiddleCenter);
+    RectTransform& alert = b.At(rect, "Alert", kTopRight, kCenter, {-8, -8}, {44, 44});
+    AddImage(alert, Circle(), P::kRed);
+    AddText(Fill(b.scene, alert, "Mark"), "!", 32, P::kWhite, TextAnchor::MiddleCenter);
+    alert.GetGameObject().SetActive(false);
+
+    RectTransform& enable = b.Spot("ShopButtonOn", rect, {kMargin, 160});
+    RectTransform& disable = b.Spot("ShopButtonOff", rect, {-200, 160});
+    RectTransform& idle = b.Spot("ShopButtonIdle", rect, {kMargin + 18, 160});
+    ShopButtonUI& ui = rect.GetGameObject().AddComponent<ShopButtonUI>();
+    ui.SetParts({&button, &alert.GetGameObject(), &enable, &disable, &idle});
+    rect.SetAnchoredPosition(disable.AnchoredPosition());
+    button.SetInteractable(false);
+    return ui;
+}
+
+UpgradeMenuUI& BuildUpgradeMenu(Builder& b) {
+    RectTransform& menu = b.At(b.root, "UpgradeMenu", kBottom, kBottom, {0, 48}, {640, 210});
+    AddPanel(menu, glm::vec4(1.0f, 1.0f, 1.0f, 0.92f));
+    UpgradeMenuUI& ui = menu.GetGameObject().AddComponent<UpgradeMenuUI>();
+    menu.GetGameObject().SetActive(false);
+    return ui;
+}
+
+// --- Play widgets ----------------------------------------------------------------------------
+
+TutorialUI& BuildTutorial(Builder& b) {
+    RectTransform& screen = b.Screen("Tutorial");
+    Engine::CanvasGroup& group = screen.GetGameObject().AddComponent<Engine::CanvasGroup>();
+    group.SetBlocksRaycasts(false);
+    group.SetInteractable(false);
+    const auto points = [&](const char* name,
+                            std::initializer_list<glm::vec2> at) -> RectTransform& {
+        RectTransform& container = b.At(screen, name, kCenter, kCenter, {0, -230}, {600, 240});
+        int i = 0;
+        for (glm::vec2 p : at) {
+            b.At(container, "Point" + std::to_string(i++), kCenter, kCenter, p, {8, 8});
+        }
+        return container;
+    };
+    RectTransform& arrows = points("Arrows", {{0, 0}, {-220, 0}, {220, 0}, {0, 0}});
+    RectTransform& infinity = points("Infinity", {{0, 0},
+                                                  {120, 80},
+                                                  {230, 0},
+                                                  {120, -80},
+                                                  {0, 0},
+                                                  {-120, 80},
+                                                  {-230, 0},
+                                                  {-120, -80},
+                                                  {0, 0}});
+    RectTransform& caption = b.At(screen, "Caption", kCenter, kCenter, {0, -420}, {680, 70});
+    AddPanel(b.At(screen, "CaptionBack", kCenter, kCenter, {0, -420}, {660, 76}), P::kDim);
+    caption.GetTransform().SetAsLastSibling();
+    Engine::Text& text = AddText(caption, "", 40, P::kWhite, TextAnchor::MiddleCenter);
+    RectTransform& hand = b.At(screen, "Hand", kCenter, {0.3f, 0.9f}, {0, -230}, {120, 120});
+    AddImage(hand, Icon(SpriteIcon::Hand), P::kWhite);
+    TutorialUI& ui = screen.GetGameObject().AddComponent<TutorialUI>();
+    ui.SetParts({&infinity, &arrows, &hand, &group, &text});
+    screen.GetGameObject().SetActive(false);
+    return ui;
+}
+
+RewardPraiseUI& BuildPraise(Builder& b) {
+    RectTransform& rect = b.At(b.root, "RewardPraise", kCenter, kCenter, {0, 180}, {680, 120});
+    Engine::Text& text = AddText(rect, "", 84, P::kOrange, TextAnchor::MiddleCenter);
+    RewardPraiseUI& ui = rect.GetGameObject().AddComponent<RewardPraiseUI>();
+    ui.SetAnimation(1.0f, {0.0f, 140.0f, 0.0f});
+    ui.SetParts({&text});
+    return ui;
+}
+
+Joystick& BuildJoystick(Builder& b) {
+    RectTransform& area = b.Screen("Joystick");
+    Engine::Image& touch = AddImage(area, Circle(), glm::vec4(0.0f));
+    touch.SetSprite(std::nullopt);
+    touch.SetRaycastTarget(true);
+    Engine::CanvasGroup& group = area.GetGameObject().AddComponent<Engine::CanvasGroup>();
+    RectTransform& field = b.At(area, "Field", kCenter, kCenter, {0, -300}, {260, 260});
+    AddImage(field, Circle(), glm::vec4(1.0f, 1.0f, 1.0f, 0.35f));
+    AddImage(Fill(b.scene, field, "Ring", glm::vec4(14)), Circle(),
+             glm::vec4(0.1f, 0.15f, 0.35f, 0.2f));
+    RectTransform& stick = b.At(field, "Stick", kCenter, kCenter, {0, 0}, {112, 112});
+    AddImage(stick, Circle(), P::kWhite);
+    AddImage(Fill(b.scene, stick, "Core", glm::vec4(20)), Circle(), P::kBlue);
+    Joystick& joystick = area.GetGameObject().AddComponent<Joystick>();
+    joystick.SetParts({&field, &stick, &group});
+    group.SetAlpha(0.0f);
+    area.GetGameObject().SetActive(false);
+    return joystick;
+}
+
+// --- Screens ---------------------------------------------------------------------------------
+
+// A white card with a coloured ribbon title across its top.
+RectTransform& Card(Builder& b, RectTransform& parent, const std::string& title, glm::vec2 size,
+                    const glm::vec4& ribbon, Engine::Text** titleOut = nullptr) {
+    RectTransform& card = b.At(parent, "Card", kCenter, kCenter, {0, 0}, size);
+    AddPanel(b.At(card, "CardShadow", kCenter, kCenter, {0, -10}, size), P::kShade);
+    AddPanel(Fill(b.scene, card, "Face"), P::kWhite);
+    RectTransform& band = b.At(card, "Ribbon", kTopCenter, kCenter, {0, 0}, {size.x - 60.0f, 96});
+    AddPanel(band, ribbon);
+    Engine::Text& text =
+        AddText(Fill(b.scene, band, "Title"), title, 48, P::kWhite, TextAnchor::MiddleCenter);
+    if (titleOut) *titleOut = &text;
+    return card;
+}
+
+ShopUI& BuildShop(Builder& b) {
+    RectTransform& screen = b.Screen("Shop");
+    Engine::Image& back = b.Dim(screen, P::kSky);
+    (void)back;
+    RectTransform& start = b.At(screen, "TableStart", kCenter, kCenter, {0, -1400}, {10, 10});
+    RectTransform& table = b.At(screen, "Table", kCenter, kCenter, {0, 0}, {640, 900});
+    RectTransform& card = Card(b, table, "SHOP", {640, 900}, P::kPurple);
+    AddImage(b.At(card, "Lock", kCenter, kCenter, {0, 90}, {180, 180}), Icon(SpriteIcon::Lock),
+             P::kGrey);
+    RectTransform& note = b.At(card, "Note", kCenter, kCenter, {0, -110}, {560, 160});
+    Engine::Text& noteText = AddText(note, "Pass levels to open\nnew heads for your collection!",
+                                     36, P::kInk, TextAnchor::MiddleCenter);
+    noteText.SetWrap(true);
+    Engine::Button& close = b.IconButton(card, "Close", kTopRight, kCenter, {-18, -18}, 88,
+                                         SpriteIcon::Cross, P::kWhite, P::kGrey, P::kWhite);
+    ShopUI& ui = screen.GetGameObject().AddComponent<ShopUI>();
+    ui.SetParts({&close, &table, &start});
+    screen.GetGameObject().SetActive(false);
+    return ui;
+}
+
+ResultScreenUI& BuildResult(Builder& b) {
+    RectTransform& screen = b.Screen("Result");
+    Engine::Image& dim = b.Dim(screen);
+    RectTransform& panel = b.At(screen, "Panel", kCenter, kCenter, {0, 60}, {600, 480});
+    Engine::Text* title = nullptr;
+    RectTransform& card = Card(b, panel, "LEVEL COMPLETE", {600, 480}, P::kGreen, &title);
+    AddImage(b.At(card, "Star", kCenter, kCenter, {0, 50}, {170, 170}), Icon(SpriteIcon::Star),
+             P::kGold);
+    RectTransform& reward = b.At(card, "Reward", kCenter, kCenter, {0, -110}, {400, 90});
+    Engine::Text& rewardText = AddText(reward, "+0", 64, P::kInk, TextAnchor::MiddleCenter);
+    Engine::Text* label = nullptr;
+    Engine::Button& button = b.LabelButton(screen, "Continue", kCenter, {0, -290}, {380, 112},
+                                           "CONTINUE", P::kOrange, P::kOrangeDark, &label);
+    ResultScreenUI& ui = screen.GetGameObject().AddComponent<ResultScreenUI>();
+    ui.SetCoinIcon(" " + InlineIcon(SpriteIcon::Coin));
+    ui.SetParts({&dim, &panel, title, &rewardText, &button, label});
+    screen.GetGameObject().SetActive(false);
+    return ui;
+}
+
+// One settings row: an icon and a caption on the left, the control's place on the right.
+RectTransform& SettingsRow(Builder& b, RectTransform& card, const std::string& name, float y,
+                           SpriteIcon icon, const std::string& caption) {
+    RectTransform& row = b.At(card, name, kCenter, kCenter, {0, y}, {500, 80});
+    RectTransform& chip = b.At(row, "Chip", {0.0f, 0.5f}, {0.0f, 0.5f}, {0, 0}, {72, 72});
+    AddPanel(chip, P::kBlue);
+    AddImage(Fill(b.scene, chip, "Icon", glm::vec4(12)), Icon(icon), P::kWhite);
+    AddText(b.At(row, "Caption", {0.0f, 0.5f}, {0.0f, 0.5f}, {88, 0}, {200, 60}), caption, 34,
+            P::kInk, TextAnchor::MiddleLeft);
+    return row;
+}
+
+SliderUI& Slider(Builder& b, RectTransform& row) {
+    RectTransform& track = b.At(row, "Slider", {1.0f, 0.5f}, {1.0f, 0.5f}, {0, 0}, {230, 56});
+    Engine::Image& hit = AddImage(track, Circle(), glm::vec4(0.0f));
+    hit.SetSprite(std::nullopt);
+    hit.SetRaycastTarget(true);
+    AddImage(b.At(track, "Bar", {0.5f, 0.5f}, kCenter, {0, 0}, {230, 20}), Circle(), P::kTrack);
+    RectTransform& knob = b.At(track, "Knob", kCenter, kCenter, {0, 0}, {52, 52});
+    AddImage(knob, Circle(), P::kBlueDark);
+    AddImage(Fill(b.scene, knob, "Inner", glm::vec4(7)), Circle(), P::kWhite);
+    SliderUI& slider = track.GetGameObject().AddComponent<SliderUI>();
+    slider.SetParts({&track, &knob});
+    return slider;
+}
+
+SettingsUI& BuildSettings(Builder& b) {
+    RectTransform& screen = b.Screen("Settings");
+    Engine::Image& dim = b.Dim(screen);
+    Engine::CanvasGroup& group = screen.GetGameObject().AddComponent<Engine::CanvasGroup>();
+    RectTransform& content = b.At(screen, "Content", kCenter, kCenter, {0, 40}, {600, 460});
+    RectTransform& card = Card(b, content, "SETTINGS", {600, 460}, P::kBlue);
+
+    RectTransform& hapticRow =
+        SettingsRow(b, card, "Haptic", 80, SpriteIcon::Vibration, "Vibration");
+    RectTransform& toggleRect =
+        b.At(hapticRow, "Toggle", {1.0f, 0.5f}, {1.0f, 0.5f}, {0, 0}, {128, 60});
+    Engine::Image& pill = AddImage(toggleRect, Circle(), P::kGreen);
+    pill.SetRaycastTarget(true);
+    RectTransform& on = b.At(toggleRect, "On", kCenter, kCenter, {34, 0}, {50, 50});
+    RectTransform& off = b.At(toggleRect, "Off", kCenter, kCenter, {-34, 0}, {50, 50});
+    RectTransform& knob = b.At(toggleRect, "Knob", kCenter, kCenter, {34, 0}, {50, 50});
+    AddImage(knob, Circle(), P::kWhite);
+    ToggleUI& toggle = toggleRect.GetGameObject().AddComponent<ToggleUI>();
+    toggle.SetParts({&knob, &pill, &on, &off});
+    toggle.SetColors(P::kGreen, P::kGrey);
+
+    SliderUI& sound = Slider(b, SettingsRow(b, card, "Sound", -20, SpriteIcon::Sound, "Sound"));
+    SliderUI& scream =
+        Slider(b, SettingsRow(b, card, "Scream", -120, SpriteIcon::Heart, "Screams"));
+    Engine::Button& close = b.IconButton(card, "Close", kTopRight, kCenter, {-18, -18}, 88,
+                                         SpriteIcon::Cross, P::kWhite, P::kGrey, P::kWhite);
+
+    SettingsUI& ui = screen.GetGameObject().AddComponent<SettingsUI>();
+    ui.SetParts({&dim, &content, &group, &toggle, &sound, &scream, &close});
+    ui.SetBackgroundFade(P::kDim.a);
+    screen.GetGameObject().SetActive(false);
+    return ui;
+}
+
+RateScreenUI& BuildRateUs(Builder& b) {
+    RectTransform& screen = b.Screen("RateUs");
+    Engine::Image& dim = b.Dim(screen);
+    RectTransform& main = b.At(screen, "Main", kCenter, kCenter, {0, 40}, {600, 520});
+    RectTransform& card = Card(b, main, "RATE US", {600, 520}, P::kPurple);
+    AddText(b.At(card, "Question", kCenter, kCenter, {0, 110}, {540, 60}), "Enjoying the game?", 40,
+            P::kInk, TextAnchor::MiddleCenter);
+    for (int i = 0; i < 5; ++i) {
+        AddImage(b.At(card, "Star" + std::to_string(i), kCenter, kCenter,
+                      {static_cast<float>(i - 2) * 96.0f, 10}, {84, 84}),
+                 Icon(SpriteIcon::Star), P::kGold);
+    }
+    Engine::Button& ok = b.LabelButton(card, "Ok", kCenter, {120, -150}, {230, 96}, "RATE",
+                                       P::kGreen, P::kGreenDark);
+    Engine::Button& cancel = b.LabelButton(card, "Cancel", kCenter, {-120, -150}, {230, 96},
+                                           "LATER", P::kGrey, P::kGreyDark);
+    RateScreenUI& ui = screen.GetGameObject().AddComponent<RateScreenUI>();
+    ui.SetParts({&cancel, &ok, &dim, &main});
+    ui.SetTimings(0.3f, 0.1f, P::kDim.a);
+    screen.GetGameObject().SetActive(false);
+    return ui;
+}
+
+}  // namespace
+
+MainCanvas& BuildMainCanvas(Engine::Scene& scene) {
+    Engine::Canvas& canvas = Engine::CreateCanvas(scene, "MainCanvas");
+    canvas.SetMatchWidthOrHeight(0.0f);
+    Engine::GameObject& root = canvas.GetGameObject();
+    root.AddComponent<Engine::EventSystem>();
+    MainCanvas& main = root.AddComponent<MainCanvas>();
+    Builder b{scene, canvas.GetRectTransform()};
+
+    // Hierarchy order is draw order: HUD, play widgets, then the screens, the rate-us on top.
+    BuildLevel(b);
+    main.Money = &BuildMoney(b);
+    main.SettingsButton = &BuildSettingsButton(b);
+    main.ShopButton = &BuildShopButton(b);
+    main.UpgradeMenu = &BuildUpgradeMenu(b);
+    main.Tutorial = &BuildTutorial(b);
+    main.RewardPraise = &BuildPraise(b);
+    main.Joystick = &BuildJoystick(b);
+    main.Shop = &BuildShop(b);
+    main.Result = &BuildResult(b);
+    main.Settings = &BuildSettings(b);
+    main.RateUs = &BuildRateUs(b);
+    return main;
+}
+
+Engine::EventSystem& MainCanvasEventSystem(MainCanvas& canvas) {
+    return *canvas.GetGameObject().GetComponent<Engine::EventSystem>();
+}
+
+}  // namespace Zorbit

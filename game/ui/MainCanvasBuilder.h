@@ -1,0 +1,30 @@
+#pragma once
+// MainCanvasBuilder: builds the main canvas, the screen widgets' tree, in code (the role a scene
+// file plays for it), laid out for a portrait phone at the 720 x 1280 reference and fitted to the
+// screen's width.
+//
+// Contract of BuildMainCanvas(scene):
+// - A new root object "MainCanvas" carries the Engine::Canvas, the MainCanvas holder with every
+//   field set, and the Engine::EventSystem (MainCanvasEventSystem finds it; give it the game's
+//   InputSystem, which the builder does not know).
+// - HUD: money label top right, level label top centre, settings button top left, shop button on
+//   the left side, upgrade menu at the bottom. The settings and shop buttons wait at their
+//   off-screen places, non-interactable, for the main menu to show them.
+// - Hidden at start: the result, settings, shop and rate-us screens, the tutorial, the joystick
+//   and the upgrade menu. The praise text is active and invisible.
+// - The root is left active. The widgets subscribe to nothing until the composition root injects
+//   the tree (their Construct), which must happen before the first frame.
+
+namespace Engine {
+class EventSystem;
+class Scene;
+}  // namespace Engine
+
+namespace Zorbit {
+
+class MainCanvas;
+
+MainCanvas& BuildMainCanvas(Engine::Scene& scene);
+Engine::EventSystem& MainCanvasEventSystem(MainCanvas& canvas);
+
+}  // namespace Zorbit

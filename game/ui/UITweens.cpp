@@ -1,0 +1,56 @@
+#include "game/ui/UITweens.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Zorbit::UITweens {
+
+FloatTween FadeGroup(Engine::CanvasGroup& group, float alpha, float duration) {
+    auto tween =
+        Engine::Tweens::To<float>([&group] { return group.Alpha(); },
+                                  [&group](const float& a) { group.SetAlpha(a); }, alpha, duration);
+    tween->SetLink(group.GetGameObject());
+    return tween;
+}
+
+FloatTween FadeGraphic(Engine::Graphic& graphic, float alpha, float duration) {
+    auto tween = Engine::Tweens::To<float>([&graphic] { return graphic.Alpha(); },
+                                           [&graphic](const float& a) { graphic.SetAlpha(a); },
+                                           alpha, duration);
+    tween->SetLink(graphic.GetGameObject());
+    return tween;
+}
+
+ColorTween ColorTo(Engine::Graphic& graphic, const glm::vec4& color, float duration) {
+    auto tween = Engine::Tweens::To<glm::vec4>(
+        [&graphic] { return graphic.Color(); },
+        [&graphic](const glm::vec4& c) { graphic.SetColor(c); }, color, duration);
+    tween->SetLink(graphic.GetGameObject());
+    return tween;
+}
+
+glm::vec3 LocalPositionOf(const Engine::RectTransform& rect) {
+    (void)rect.GetRect();  // brings the rect, and so its transform, up to date
+    return rect.GetTransform().LocalPosition();
+}
+
+Vec3Tween LocalMoveTo(Engine::Transform& transform, const Engine::RectTransform& place,
+                      float duration) {
+    const glm::vec3 target = LocalPositionOf(place);
+    auto tween = Engine::Tweens::To<glm::vec3>(
+        [&transform] {
+            if (auto* rect = transform.GetGameObject().GetComponent<Engine::RectTransform>()) {
+                return LocalPositionOf(*rect);
+            }
+            return transform.LocalPosition();
+        },
+        [&transform](const glm::vec3& p) { transform.SetLocalPosition(p); }, target, duration);
+    tween->SetLink(transform.GetGameObject());
+    return tween;
+}
+
+}  // namespace Zorbit::UITweens
