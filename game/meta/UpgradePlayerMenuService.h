@@ -1,6 +1,7 @@
 #pragma once
 // UpgradePlayerMenuService: what the upgrade menu offers and what buying costs (coins or an
-// advert).
+// advert). IsAvailable says whether the menu has anything to offer; nothing is offered until
+// the upgrade tables arrive.
 
 namespace Zorbit {
 
@@ -11,6 +12,7 @@ class Wallet;
 class UpgradePlayerMenuService {
 public:
     UpgradePlayerMenuService(UpgradePlayerService& upgrades, Wallet& wallet, AdService& ad);
+    bool IsAvailable() const { return false; }
 
 private:
     UpgradePlayerService& _upgrades;

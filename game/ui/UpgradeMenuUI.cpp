@@ -10,10 +10,7 @@ void UpgradeMenuUI::Construct(Engine::DiContainer& container) {
     Setup(container.Resolve<UpgradePlayerMenuService>());
 }
 
-bool UpgradeMenuUI::IsAvailable() const {
-    // The service offers no upgrade yet; its offer arrives with the upgrades.
-    return false;
-}
+bool UpgradeMenuUI::IsAvailable() const { return _service && _service->IsAvailable(); }
 
 void UpgradeMenuUI::Show() {
     if (!_service || !IsAvailable()) return;

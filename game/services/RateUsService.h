@@ -1,0 +1,29 @@
+#pragma once
+// RateUsService: asks the player once per installation, on the configured level, whether they
+// like the game, and on yes asks the store for a review.
+//
+// Contract: CanShow is false once RateUsShowed is stored; otherwise true exactly on the stored
+// level ShowOnLevel. Either answer stores RateUsShowed and hides the question.
+
+namespace Zorbit {
+
+class GameStorage;
+class IGameReviewRequester;
+class MainCanvas;
+class RateUsServiceConfig;
+
+class RateUsService {
+public:
+    RateUsService(IGameReviewRequester& reviewRequester, MainCanvas& canvas,
+                  RateUsServiceConfig& config, GameStorage& gameStorage);
+    bool CanShow() const;
+    void ShowIfEnable();
+
+private:
+    IGameReviewRequester& _reviewRequester;
+    MainCanvas& _canvas;
+    RateUsServiceConfig& _config;
+    GameStorage& _gameStorage;
+};
+
+}  // namespace Zorbit
