@@ -9,8 +9,7 @@
 //   and keeps its fields.
 // - PointerOverUI asks the event system about the pointer's finger id (0 for the mouse).
 // The engine's pointer is what it reads, so a touch screen on a desktop machine steers too.
-// Both the input system and the event system must outlive the adapter; the event system may be
-// null (nothing is over UI) and may be destroyed first.
+// It reads the input system and event system the InputService was given, on the same terms.
 
 #include <cstdint>
 

@@ -7,8 +7,7 @@
 //   (engine/input/TouchAdapter.h).
 // - Phase, Position, Delta come from the copy; PointerOverUI asks the event system about the
 //   copy's finger id.
-// Both the input system and the event system must outlive the adapter; the event system may be
-// null (nothing is over UI) and may be destroyed first.
+// It reads the input system and event system the InputService was given, on the same terms.
 
 #include "engine/input/PointerState.h"
 #include "framework/input/IDeviceInput.h"

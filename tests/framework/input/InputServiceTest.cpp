@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -154,26 +155,35 @@ TEST_F(TouchScreenFixture, SecondFingerIsNeverFollowed) {
     for (const Seen& s : seen) EXPECT_EQ(s.position, glm::vec3(180, 640, 0)) << s.stream;
 }
 
-TEST_F(TouchScreenFixture, CancelledTouchIsTouchedAndNeverEnded) {
-    using Type = Engine::TouchFingerEvent::Type;
-    Start(InputService::Device::Mobile);
-    Finger(Type::Down, 7, 0.5f, 0.5f);
-    Frames(1);
-    touch.Cancel();
-    Frames(3);
-    EXPECT_EQ(PhaseList(seen), "started:Began touched:Canceled ");
+struct CancelCase {
+    const char* name;
+    InputService::Device device;
+    std::string expected;
+};
+
+void PrintTo(const CancelCase& row, std::ostream* os) {
+    *os << row.name;
 }
 
-TEST_F(TouchScreenFixture, DesktopAdapterEndsAPressTheSystemTookAway) {
-    using Type = Engine::TouchFingerEvent::Type;
-    Start(InputService::Device::Desktop);
-    Finger(Type::Down, 7, 0.5f, 0.5f);
+class CancelledTouch : public TouchScreenFixture, public testing::WithParamInterface<CancelCase> {};
+
+TEST_P(CancelledTouch, EmitsWhatTheAdapterMakesOfIt) {
+    Start(GetParam().device);
+    Finger(Engine::TouchFingerEvent::Type::Down, 7, 0.5f, 0.5f);
     Frames(1);
     touch.Cancel();
     Frames(3);
-    EXPECT_EQ(PhaseList(seen), "started:Began ended:Ended ")
-        << "a mouse has no cancelled phase: the press is over";
+    EXPECT_EQ(PhaseList(seen), GetParam().expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CancelledTouch,
+    testing::Values(CancelCase{"TouchedAndNeverEnded", InputService::Device::Mobile,
+                               "started:Began touched:Canceled "},
+                    // A mouse has no cancelled phase: the press is over.
+                    CancelCase{"MouseEndsThePress", InputService::Device::Desktop,
+                               "started:Began ended:Ended "}),
+    [](const testing::TestParamInfo<CancelCase>& param) { return param.param.name; });
 
 TEST_F(InputServiceFixture, BuildDecidesTheAdapterDesktopBuildsFollowTheRequest) {
     for (InputService::Device device :
