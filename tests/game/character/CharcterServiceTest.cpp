@@ -64,7 +64,7 @@ TEST_F(RunnerFixture, FinalTrackGunsTakeFullDistanceDensityAndRateAndKeepTheLeve
 }
 
 TEST_F(RunnerFixture, WithoutABuiltLevelTheRunnerRefusesToStart) {
-    levels->_current = nullptr;
+    RunnerTest::ClearCurrent(*levels);
     EXPECT_THROW(service->Restart(), std::logic_error);
     EXPECT_THROW(service->StartControl({0, 0, 0}), std::logic_error);
     EXPECT_FALSE(Controller().IsControlled());

@@ -3,7 +3,8 @@
 // straight spline along +z of the given length, or the given points) and a heads container,
 // made current in a LevelService without building it from a level template.
 //
-// MakeCurrent is the one place that knows how a LevelService comes to hold a level.
+// BindLevels, MakeCurrent and ClearCurrent are the only places that know how a LevelService
+// comes to hold a level.
 
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/di/DiContainer.h"
 #include "game/level/Level.h"
 #include "game/level/LevelHeadsContainer.h"
 #include "game/level/LevelService.h"
@@ -18,8 +20,18 @@
 
 namespace RunnerTest {
 
+// Registers the level service (and what it needs) in the runner's container.
+inline void BindLevels(Engine::DiContainer& container, Zorbit::LevelService& service) {
+    container.BindInstance<Zorbit::LevelService>(service);
+}
+
 inline void MakeCurrent(Zorbit::LevelService& service, Zorbit::Level& level) {
     service._current = &level;
+}
+
+// As before the first level build.
+inline void ClearCurrent(Zorbit::LevelService& service) {
+    service._current = nullptr;
 }
 
 struct BuiltLevel {

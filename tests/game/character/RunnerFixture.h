@@ -127,7 +127,7 @@ private:
                                                            DEZ::InputService::Device::Mobile);
             }));
         container->BindInstance<DVRWrapper>(std::make_unique<DVRWrapper>());
-        container->BindInstance<LevelService>(*levels);
+        BindLevels(*container, *levels);
         container->BindInstance<CharcterService>(*service);
         container->BindInstance<PursueServiceConfig>(std::make_unique<PursueServiceConfig>());
         container->BindInstance<SlowDownCharacterConfig>(
