@@ -16,6 +16,10 @@ CharacterLoseService::CharacterLoseService(CharcterService& character,
       _character(RequiredPart(character.Character(), "CharacterLoseService", "Character")),
       _characterImmortality(immortality) {}
 
+CharacterLoseService::~CharacterLoseService() {
+    KillDive();
+}
+
 void CharacterLoseService::Initialize() {
     _composit.Add(_characterTrigger.HeadTrigger().OnTriggered().Subscribe(
         [this](HeadTrigger* head) { LoseOnHead(*head); }));

@@ -10,7 +10,8 @@
 //   body is (the first dive is killed without completing), so OnLose still comes once, when
 //   the last dive ends. The head's look at the runner and its mouth arrive with the heads.
 // - Sand wall: OnLoseStarted(SandWall), then at once OnLose.
-// - Dispose ends the subscriptions and kills a running dive: no OnLose comes after it.
+// - Dispose (and destruction) ends the subscriptions and kills a running dive: no OnLose comes
+//   after it.
 // The runner's trigger and body are taken from CharcterService when the service is made, so
 // the runner's scene fields must be set by then.
 
@@ -35,6 +36,9 @@ public:
     enum class LoseType : std::int32_t { Head = 0, SandWall = 1 };
 
     CharacterLoseService(CharcterService& character, CharacterImmortalityService& immortality);
+    ~CharacterLoseService() override;
+    CharacterLoseService(const CharacterLoseService&) = delete;
+    CharacterLoseService& operator=(const CharacterLoseService&) = delete;
 
     void Initialize() override;
     void Dispose() override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -11,11 +12,16 @@
 #include "game/character/CharacterAgent.h"
 #include "game/character/CharacterBuilder.h"
 #include "game/character/CharacterController.h"
+#include "game/character/CharacterImmortalityService.h"
+#include "game/character/CharacterLoseService.h"
 #include "game/character/CharacterTrigger.h"
 #include "game/character/CharcterService.h"
+#include "game/character/SlowDownCharacterConfig.h"
+#include "game/character/SlowDownCharacterService.h"
 #include "game/shooting/CharacterShooter.h"
 #include "game/shooting/ShootLine.h"
 #include "game/shooting/WaterGunsService.h"
+#include "game/storage/DVRWrapper.h"
 #include "tests/engine/core/Journal.h"
 
 namespace {
@@ -71,6 +77,18 @@ TEST_F(Builder, RunnerIsVisibleWithAGunInHisHands) {
     ASSERT_NE(gun, nullptr);
     EXPECT_TRUE(gun->IsChildOf(service.Character()->GetTransform())) << "the gun moves with him";
     EXPECT_FALSE(gun->GetGameObject().GetComponentsInChildren<Engine::MeshRenderer>().empty());
+}
+
+TEST_F(Builder, ServicesRefuseARunnerWhosePartsWereNotSet) {
+    auto& bare = scene->CreateGameObject("Bare").AddComponent<Zorbit::CharcterService>();
+    Zorbit::DVRWrapper dvr;
+    Zorbit::CharacterImmortalityService immortality(dvr);
+    Zorbit::SlowDownCharacterConfig config;
+    EXPECT_THROW(Zorbit::CharacterLoseService(bare, immortality), std::logic_error);
+    EXPECT_THROW(Zorbit::SlowDownCharacterService(bare, config), std::logic_error);
+    Zorbit::CharcterService& built = Zorbit::BuildCharacter(*scene);
+    EXPECT_NO_THROW(Zorbit::CharacterLoseService(built, immortality));
+    EXPECT_NO_THROW(Zorbit::SlowDownCharacterService(built, config));
 }
 
 }  // namespace
