@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Destroy.h"
+
 #include <stdexcept>
 
 #include "game/character/Character.h"
@@ -64,7 +66,8 @@ TEST_F(RunnerFixture, FinalTrackGunsTakeFullDistanceDensityAndRateAndKeepTheLeve
 }
 
 TEST_F(RunnerFixture, WithoutABuiltLevelTheRunnerRefusesToStart) {
-    RunnerTest::ClearCurrent(*levels);
+    Engine::DestroyImmediate(built.level->GetGameObject());  // as before the first build
+    ASSERT_EQ(levels->CurrentLevel(), nullptr);
     EXPECT_THROW(service->Restart(), std::logic_error);
     EXPECT_THROW(service->StartControl({0, 0, 0}), std::logic_error);
     EXPECT_FALSE(Controller().IsControlled());

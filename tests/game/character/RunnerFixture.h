@@ -1,6 +1,7 @@
 #pragma once
 // RunnerFixture: the runner as the game builds it (BuildCharacter), injected from a real
-// container with the services it works with, a level with a straight start track, and an input
+// container with the services it works with, a level with a straight start track built by the
+// level service from a level template, and an input
 // system fed by a scripted pointer on a 720 x 1280 screen. Frames are stepped with the headless
 // loop; the runner stands at the start of the track (Restart), and the remote tuning is the
 // built-in one unless a test sets `kit` values.
@@ -15,6 +16,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedPointer.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/input/InputService.h"
 #include "game/character/Character.h"
@@ -26,25 +28,35 @@
 #include "game/character/CharcterService.h"
 #include "game/character/SlowDownCharacterConfig.h"
 #include "game/character/SlowDownCharacterService.h"
+#include "game/core/MainCanvas.h"
 #include "game/heads/PursueService.h"
 #include "game/heads/PursueServiceConfig.h"
+#include "game/level/LevelHeadPlaceholdersSubstitutor.h"
+#include "game/level/LevelProvider.h"
+#include "game/level/LevelService.h"
+#include "game/level/LevelsStoragesStorage.h"
+#include "game/levelend/FightService.h"
+#include "game/levelend/FightServiceConfig.h"
+#include "game/levelend/FinalTrackService.h"
+#include "game/meta/HeadGroupsRepository.h"
+#include "game/meta/HeadGroupsStorage.h"
+#include "game/meta/RewardHeadProvider.h"
+#include "game/meta/RewardHeadRepository.h"
+#include "game/meta/RewardShopHeadsProvider.h"
+#include "game/presentation/AudioService.h"
 #include "game/presentation/FXService.h"
+#include "game/presentation/HapticService.h"
+#include "game/presentation/ShootFXServiceConfig.h"
 #include "game/storage/DVR.h"
 #include "game/storage/DVRWrapper.h"
+#include "game/storage/GameStorage.h"
+#include "game/ui/RewardPraiseConfig.h"
+#include "game/ui/RewardPraiseService.h"
 #include "tests/engine/core/Journal.h"
 #include "tests/game/character/LevelStandIn.h"
 #include "tests/game/storage/FakeRemoteKit.h"
 
 namespace RunnerTest {
-
-// FXService keeps its sound, haptic, fight and praise collaborators without calling them until
-// the effects arrive; the runner's tests watch only its Start and Finish, so it gets stand-ins
-// that are never touched.
-template <class T>
-T& NeverTouched() {
-    alignas(16) static unsigned char storage[16];
-    return *static_cast<T*>(static_cast<void*>(storage));
-}
 
 class RunnerFixture : public testing::Test {
 protected:
@@ -63,13 +75,26 @@ protected:
         container->SetScene(scene.get());
 
         service = &Zorbit::BuildCharacter(*scene);
-        levels = &scene->CreateGameObject("Levels").AddComponent<Zorbit::LevelService>();
-        built = BuildLevel(*scene, Straight(kTrackLength), kTrackWidth, LevelGuns());
-        MakeCurrent(*levels, *built.level);
+        Engine::GameObject& levelsObject = scene->CreateGameObject("Levels");
+        auto& provider = levelsObject.AddComponent<Zorbit::LevelProvider>();
+        _levelLists._storages.resize(1);
+        _levelLists._storages[0]._level.push_back(
+            LevelTemplate(Straight(kTrackLength), kTrackWidth, LevelGuns()));
+        provider._storage = &_levelLists;
+        levels = &levelsObject.AddComponent<Zorbit::LevelService>();
+        levels->_provider = &provider;
+        storage = &scene->CreateGameObject("Storage").AddComponent<Zorbit::GameStorage>();
+        canvas = &scene->CreateGameObject("Canvas").AddComponent<Zorbit::MainCanvas>();
+        audio = &scene->CreateGameObject("Audio").AddComponent<Zorbit::AudioService>();
         Bind();
-        container->InjectGameObject(service->GetGameObject());
+        for (int i = 0; i < static_cast<int>(scene->RootCount()); ++i) {
+            container->InjectGameObject(*scene->GetRoot(i));
+        }
         container->Start();
-        service->Restart();  // the level build, before the menu
+        storage->Load();
+        levels->Build();  // the level build, before the menu
+        built = {levels->CurrentLevel(), levels->CurrentLevel()->StartTrack()};
+        service->Restart();
     }
 
     void TearDown() override {
@@ -115,6 +140,9 @@ protected:
     std::unique_ptr<Engine::DiContainer> container;
     Zorbit::CharcterService* service = nullptr;
     Zorbit::LevelService* levels = nullptr;
+    Zorbit::GameStorage* storage = nullptr;
+    Zorbit::MainCanvas* canvas = nullptr;
+    Zorbit::AudioService* audio = nullptr;
     BuiltLevel built;
 
 private:
@@ -126,9 +154,34 @@ private:
                 return std::make_unique<DEZ::InputService>(*input, nullptr,
                                                            DEZ::InputService::Device::Mobile);
             }));
+        container->BindInstance<Engine::IKeyValueStore>(_store);
+        container->BindInstance<GameStorage>(*storage);
+        container->BindInstance<MainCanvas>(*canvas);
+        container->BindInstance<AudioService>(*audio);
         container->BindInstance<DVRWrapper>(std::make_unique<DVRWrapper>());
-        BindLevels(*container, *levels);
+        container->BindInstance<LevelService>(*levels);
         container->BindInstance<CharcterService>(*service);
+        container->BindInstance<HeadGroupsStorage>(std::make_unique<HeadGroupsStorage>());
+        container->BindInstance<FightServiceConfig>(std::make_unique<FightServiceConfig>());
+        container->BindInstance<ShootFXServiceConfig>(std::make_unique<ShootFXServiceConfig>());
+        container->BindInstance<RewardPraiseConfig>(std::make_unique<RewardPraiseConfig>());
+        container->BindSingle<RewardHeadRepository>(WithArgs<GameStorage>{});
+        container->BindSingle<RewardShopHeadsProvider>(WithArgs<DVRWrapper, GameStorage>{});
+        container->BindSingle<RewardHeadProvider>(WithArgs<DVRWrapper, GameStorage>{});
+        container->BindSingle<HeadGroupsRepository>(
+            WithArgs<HeadGroupsStorage, GameStorage, RewardHeadRepository,
+                     RewardShopHeadsProvider>{});
+        container->BindSingle<LevelHeadPlaceholdersSubstitutor>(
+            Engine::DiContainer::Factory<LevelHeadPlaceholdersSubstitutor>(
+                [](Engine::DiContainer& c) {
+                    return std::make_unique<LevelHeadPlaceholdersSubstitutor>(
+                        c, c.Resolve<HeadGroupsRepository>(), c.Resolve<RewardHeadProvider>());
+                }));
+        container->BindSingle<HapticService>(WithArgs<GameStorage>{});
+        container->BindSingle<FightService>(WithArgs<FightServiceConfig, PursueService>{});
+        container->BindSingle<FinalTrackService>(
+            WithArgs<PursueService, GameStorage, DVRWrapper>{});
+        container->BindSingle<RewardPraiseService>(WithArgs<RewardPraiseConfig, MainCanvas>{});
         container->BindInstance<PursueServiceConfig>(std::make_unique<PursueServiceConfig>());
         container->BindInstance<SlowDownCharacterConfig>(
             std::make_unique<SlowDownCharacterConfig>());
@@ -139,16 +192,13 @@ private:
         container->BindSingle<SlowDownCharacterService>(
             WithArgs<CharcterService, SlowDownCharacterConfig>{});
         container->BindSingle<FXService>(
-            Engine::DiContainer::Factory<FXService>([](Engine::DiContainer& c) {
-                return std::make_unique<FXService>(
-                    c.Resolve<CharcterService>(), NeverTouched<AudioService>(),
-                    NeverTouched<HapticService>(), NeverTouched<FightService>(),
-                    NeverTouched<FinalTrackService>(), NeverTouched<ShootFXServiceConfig>(),
-                    NeverTouched<RewardPraiseService>(), c.Resolve<CharacterLoseService>());
-            }));
+            WithArgs<CharcterService, AudioService, HapticService, FightService, FinalTrackService,
+                     ShootFXServiceConfig, RewardPraiseService, CharacterLoseService>{});
     }
 
     Platform::IPublisherKit* _previousKit = nullptr;
+    Engine::MemoryKeyValueStore _store;
+    Zorbit::LevelsStoragesStorage _levelLists;
 };
 
 }  // namespace RunnerTest
