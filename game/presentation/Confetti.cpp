@@ -52,7 +52,7 @@ namespace {
 // Where the confetti hangs in the rig's space: above the top edge of a portrait view, about
 // 9 units in front of the camera, with a sheet wide enough to cover the view's width.
 constexpr glm::vec3 kRigPosition{0.0f, 6.2f, 9.0f};
-constexpr glm::vec3 kSheetSize{8.5f, 2.5f, 0.5f};
+constexpr glm::vec3 kSheetSize{6.6f, 2.5f, 0.5f};
 
 // Two close, bright colours per layer: each piece takes a random blend of its layer's pair,
 // so the layers together give a rain of distinct hues.
@@ -89,14 +89,14 @@ void SetUpLayer(Engine::ParticleSystem& ps, const Palette& palette,
     main.duration = 3.0f;
     main.looping = true;
     main.playOnAwake = false;
-    main.startLifetime = {4.5f, 5.5f};
-    main.startSpeed = {0.6f, 2.2f};
+    main.startLifetime = {5.0f, 6.0f};
+    main.startSpeed = {1.0f, 3.0f};
     main.startSize = {0.22f, 0.34f};
     main.startColor = Engine::MinMaxColor::Between(palette.a, palette.b);
     main.startRotation = {0.0f, 360.0f};
-    main.gravityModifier = 0.12f;
+    main.gravityModifier = 0.46f;
     main.simulationSpace = Engine::ParticleSimulationSpace::Local;
-    main.maxParticles = 160;
+    main.maxParticles = 200;
 
     auto& emission = ps.emission;
     emission.rateOverTime = 22.0f;
@@ -107,10 +107,11 @@ void SetUpLayer(Engine::ParticleSystem& ps, const Palette& palette,
     shape.shapeType = Engine::ParticleShapeType::Box;
     shape.boxSize = kSheetSize;
 
-    // Paper flutters: air drag holds the fall to a gentle, even speed.
+    // Paper flutters: air drag holds the fall to an even speed, about 4.5 units a second, so
+    // the pieces cross the view and land on the track in front of the runner.
     ps.velocityOverLifetime.enabled = true;
-    ps.velocityOverLifetime.drag = 0.9f;
-    ps.velocityOverLifetime.limit = 2.6f;
+    ps.velocityOverLifetime.drag = 1.0f;
+    ps.velocityOverLifetime.limit = 5.0f;
     ps.velocityOverLifetime.dampen = 0.5f;
 
     ps.SetSharedMaterial(material);
