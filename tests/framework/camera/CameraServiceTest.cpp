@@ -3,39 +3,30 @@
 #include <stdexcept>
 
 #include "engine/core/Destroy.h"
-#include "engine/core/FrameEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Time.h"
 #include "engine/host/HeadlessLoop.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
-#include "engine/tween/TweenManager.h"
 #include "framework/camera/CameraConstantWidth.h"
 #include "framework/camera/CameraService.h"
 #include "tests/engine/ExpectNear.h"
+#include "tests/engine/tween/TweenFixture.h"
 
 namespace {
 
 using EngineTest::ExpectNear;
 
-class CameraServiceTest : public ::testing::Test {
+class CameraServiceTest : public TweenTesting::TweenFixture {
 protected:
     void SetUp() override {
-        Engine::Time::Reset();
-        Engine::FrameEvents::Clear();
-        Engine::TweenManager::Reset();
+        TweenFixture::SetUp();
         Engine::GameObject& cameraObject = scene.CreateGameObject("Camera", &rig.GetTransform());
         camera = &cameraObject.AddComponent<Engine::Camera>();
         // The camera rests slightly off the rig's origin, as a shake must find it again.
         cameraObject.GetTransform().SetLocalPosition(kRest);
     }
-    void TearDown() override {
-        Engine::TweenManager::Reset();
-        Engine::FrameEvents::Clear();
-        Engine::Time::Reset();
-    }
-    void Frames(int count) { Engine::HeadlessLoop::RunFrames(scene, count); }
+    void Play(int count) { Engine::HeadlessLoop::RunFrames(scene, count); }
     float Angle(const glm::quat& a, const glm::quat& b) { return Engine::Quaternion::Angle(a, b); }
 
     const glm::vec3 kRest{0.0f, 0.5f, 0.0f};
@@ -87,11 +78,11 @@ TEST_F(CameraServiceTest, MoveToAnimatedFollowsTheGivenEaseAndEndsOnThePose) {
         service.MoveTo(glm::vec3(0.0f), Engine::Quaternion::Identity);
         const glm::quat end = Engine::Quaternion::Euler(0.0f, 90.0f, 0.0f);
         auto sequence = service.MoveToAnimated(glm::vec3(0.0f, 0.0f, 10.0f), end, 1.0f, row.ease);
-        Frames(30);  // made between frames: the next frame is its first step
+        Play(30);  // made between frames: the next frame is its first step
         EXPECT_NEAR(rig.GetTransform().Position().z, 10.0f * row.halfway, 1e-3f);
         EXPECT_NEAR(Angle(rig.GetTransform().Rotation(), Engine::Quaternion::Identity),
                     90.0f * row.halfway, 0.05f);
-        Frames(30);
+        Play(30);
         EXPECT_TRUE(sequence->IsComplete());
         ExpectNear(rig.GetTransform().Position(), {0.0f, 0.0f, 10.0f});
         EXPECT_LT(Angle(rig.GetTransform().Rotation(), end), 0.01f);
@@ -103,7 +94,7 @@ TEST_F(CameraServiceTest, MoveToAnimatedTakesTheTransformsPoseAtTheCall) {
     point.SetPositionAndRotation({5.0f, 6.0f, 7.0f}, Engine::Quaternion::Euler(0.0f, 45.0f, 0.0f));
     service.MoveToAnimated(point, 0.5f, Engine::Ease::OutCubic);
     point.SetPositionAndRotation({-50.0f, 0.0f, 0.0f}, Engine::Quaternion::Identity);
-    Frames(30);
+    Play(30);
     ExpectNear(rig.GetTransform().Position(), {5.0f, 6.0f, 7.0f});
     EXPECT_LT(Angle(rig.GetTransform().Rotation(), Engine::Quaternion::Euler(0.0f, 45.0f, 0.0f)),
               0.01f);
@@ -112,26 +103,26 @@ TEST_F(CameraServiceTest, MoveToAnimatedTakesTheTransformsPoseAtTheCall) {
 TEST_F(CameraServiceTest, MoveToAnimatedDiesWithTheRig) {
     auto sequence = service.MoveToAnimated(
         glm::vec3(0.0f, 0.0f, 10.0f), Engine::Quaternion::Identity, 1.0f, Engine::Ease::Linear);
-    Frames(5);
+    Play(5);
     Engine::Destroy(rig);
-    Frames(2);
+    Play(2);
     EXPECT_FALSE(sequence->IsActive());
     EXPECT_FALSE(sequence->IsComplete());
 }
 
 TEST_F(CameraServiceTest, ShakeMovesTheCameraAndSettlesOnItsRest) {
     auto shake = service.Shake(0.5f, 1.0f);
-    Frames(10);
+    Play(10);
     EXPECT_GT(glm::length(camera->GetTransform().LocalPosition() - kRest), 1e-3f);
     ExpectNear(rig.GetTransform().Position(), glm::vec3(0.0f));
-    Frames(25);
+    Play(25);
     EXPECT_TRUE(shake->IsComplete());
     ExpectNear(camera->GetTransform().LocalPosition(), kRest);
 }
 
 TEST_F(CameraServiceTest, SecondShakeEndsTheFirstAtItsFinalStateFirst) {
     auto first = service.Shake(1.0f, 2.0f);
-    Frames(10);
+    Play(10);
     ASSERT_GT(glm::length(camera->GetTransform().LocalPosition() - kRest), 1e-3f);
 
     auto second = service.Shake(0.5f, 2.0f);
@@ -140,7 +131,7 @@ TEST_F(CameraServiceTest, SecondShakeEndsTheFirstAtItsFinalStateFirst) {
     ExpectNear(camera->GetTransform().LocalPosition(), kRest);
 
     // The second shakes around the rest position, so it ends there too.
-    Frames(30);
+    Play(30);
     EXPECT_TRUE(second->IsComplete());
     ExpectNear(camera->GetTransform().LocalPosition(), kRest);
 }

@@ -5,53 +5,32 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/core/FrameEvents.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Time.h"
-#include "engine/host/HeadlessLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/tween/TweenManager.h"
 #include "framework/camera/CameraService.h"
 #include "game/character/CharacterAgent.h"
 #include "game/presentation/CameraBuilder.h"
 #include "game/presentation/Confetti.h"
 #include "game/presentation/MainCamera.h"
+#include "tests/game/presentation/CameraRigFixture.h"
 
 namespace {
 
 using Zorbit::Confetti;
 
-class ConfettiTest : public ::testing::Test {
+class ConfettiTest : public PresentationTesting::CameraRigFixture {
 protected:
     void SetUp() override {
-        Engine::Time::Reset();
-        Engine::FrameEvents::Clear();
-        Engine::TweenManager::Reset();
-        Engine::RenderSettings::Reset();
-        Engine::Camera::SetScreenSize({720, 1280});
+        CameraRigFixture::SetUp();
         // The camera where a run leaves it: following a runner on a track that turns.
-        camera = &Zorbit::BuildMainCamera(scene);
-        auto& agent = scene.CreateGameObject("Runner").AddComponent<Zorbit::CharacterAgent>();
-        Engine::SplineSample sample;
-        sample.position = {12.0f, 0.0f, 80.0f};
-        sample.rotation = Engine::Quaternion::Euler(0.0f, 35.0f, 0.0f);
-        agent.SetCurrentSample(sample);
-        camera->SetTarget(&agent);
-        Frames(1);
+        agent->SetCurrentSample(PresentationTesting::SampleAt({12.0f, 0.0f, 80.0f}, 35.0f));
+        camera->SetTarget(agent);
+        Play(1);
         confetti = &Zorbit::BuildConfetti(scene);
     }
-    void TearDown() override {
-        Engine::Camera::SetScreenSize({540, 960});
-        Engine::TweenManager::Reset();
-        Engine::RenderSettings::Reset();
-        Engine::FrameEvents::Clear();
-        Engine::Time::Reset();
-    }
 
-    void Frames(int count) { Engine::HeadlessLoop::RunFrames(scene, count); }
     std::vector<Engine::ParticleSystem*> Layers() const {
         return confetti->GetGameObject().GetComponentsInChildren<Engine::ParticleSystem>(true);
     }
@@ -72,8 +51,6 @@ protected:
         return points;
     }
 
-    Engine::Scene scene;
-    Zorbit::MainCamera* camera = nullptr;
     Confetti* confetti = nullptr;
 };
 
@@ -81,7 +58,7 @@ TEST_F(ConfettiTest, BuiltHiddenUnderTheCameraRig) {
     EXPECT_FALSE(confetti->GetGameObject().ActiveInHierarchy());
     EXPECT_TRUE(confetti->GetTransform().IsChildOf(camera->GetTransform()));
     EXPECT_EQ(&confetti->VFX(), confetti->GetGameObject().GetComponent<Engine::ParticleSystem>());
-    Frames(30);
+    Play(30);
     EXPECT_EQ(Pieces(), 0);
 }
 
@@ -90,7 +67,7 @@ TEST_F(ConfettiTest, ShowRainsManyColoursFromAboveTheViewThroughIt) {
     EXPECT_TRUE(confetti->GetGameObject().ActiveInHierarchy());
     for (const Engine::ParticleSystem* layer : Layers()) EXPECT_TRUE(layer->IsPlaying());
 
-    Frames(1);
+    Play(1);
     const std::vector<glm::vec3> born = ScreenPoints();
     ASSERT_FALSE(born.empty());
     for (const glm::vec3& p : born) {
@@ -100,7 +77,7 @@ TEST_F(ConfettiTest, ShowRainsManyColoursFromAboveTheViewThroughIt) {
         EXPECT_LT(p.x, 1.25f * 720.0f);
     }
 
-    Frames(180);
+    Play(180);
     const std::vector<glm::vec3> falling = ScreenPoints();
     int inView = 0, lowerHalf = 0;
     for (const glm::vec3& p : falling) {
@@ -125,18 +102,18 @@ TEST_F(ConfettiTest, ShowRainsManyColoursFromAboveTheViewThroughIt) {
 
 TEST_F(ConfettiTest, HideStopsAndClearsAndShowStartsAgain) {
     confetti->Show();
-    Frames(60);
+    Play(60);
     ASSERT_GT(Pieces(), 0);
 
     confetti->Hide();
     EXPECT_FALSE(confetti->GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(Pieces(), 0);
     for (const Engine::ParticleSystem* layer : Layers()) EXPECT_FALSE(layer->IsPlaying());
-    Frames(30);
+    Play(30);
     EXPECT_EQ(Pieces(), 0);
 
     confetti->Show();
-    Frames(10);
+    Play(10);
     EXPECT_GT(Pieces(), 0);
     for (const Engine::ParticleSystem* layer : Layers()) EXPECT_TRUE(layer->IsPlaying());
 }

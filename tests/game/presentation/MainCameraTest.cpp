@@ -6,50 +6,30 @@
 #include <vector>
 
 #include "engine/core/Destroy.h"
-#include "engine/core/FrameEvents.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Time.h"
-#include "engine/host/HeadlessLoop.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkyColors.h"
 #include "engine/spline/SplinePath.h"
-#include "engine/tween/TweenManager.h"
-#include "framework/camera/CameraConstantWidth.h"
 #include "framework/camera/CameraService.h"
 #include "game/character/CharacterAgent.h"
 #include "game/presentation/CameraBuilder.h"
 #include "game/presentation/MainCamera.h"
 #include "tests/engine/ExpectNear.h"
+#include "tests/game/presentation/CameraRigFixture.h"
 
 namespace {
 
 using EngineTest::ExpectNear;
+using PresentationTesting::SampleAt;
 using Zorbit::MainCamera;
 
-// A track sample at `position` whose forward is turned `yaw` degrees from +z.
-Engine::SplineSample SampleAt(const glm::vec3& position, float yaw = 0.0f) {
-    Engine::SplineSample sample;
-    sample.position = position;
-    sample.rotation = Engine::Quaternion::Euler(0.0f, yaw, 0.0f);
-    sample.forward = sample.rotation * glm::vec3(0.0f, 0.0f, 1.0f);
-    sample.right = sample.rotation * glm::vec3(1.0f, 0.0f, 0.0f);
-    return sample;
-}
-
-class MainCameraTest : public ::testing::Test {
+class MainCameraTest : public PresentationTesting::CameraRigFixture {
 protected:
     void SetUp() override {
-        Engine::Time::Reset();
-        Engine::FrameEvents::Clear();
-        Engine::TweenManager::Reset();
-        Engine::RenderSettings::Reset();
-        MainCamera::DebugLevelendOverview = false;
-        MainCamera::DebugTrackOverview = false;
-        camera = &Zorbit::BuildMainCamera(scene);
+        CameraRigFixture::SetUp();
         // Round numbers, so the expected poses below can be worked out by hand.
         camera->_offset = {0.0f, 8.0f, -6.0f};
         camera->_rotation = {30.0f, 0.0f, 0.0f};
@@ -61,20 +41,8 @@ protected:
         camera->_resetDuration = 0.5f;
         camera->_overviewLevel = false;
         camera->_overviewArena = false;
-        agent = &scene.CreateGameObject("Runner").AddComponent<Zorbit::CharacterAgent>();
-        agent->SetCurrentSample(SampleAt({0.0f, 0.0f, 0.0f}));
-    }
-    void TearDown() override {
-        MainCamera::DebugLevelendOverview = false;
-        MainCamera::DebugTrackOverview = false;
-        Engine::TweenManager::Reset();
-        Engine::RenderSettings::Reset();
-        Engine::FrameEvents::Clear();
-        Engine::Time::Reset();
     }
 
-    void Frames(int count) { Engine::HeadlessLoop::RunFrames(scene, count); }
-    Engine::Transform& Rig() { return camera->GetTransform(); }
     void ExpectRigAt(const glm::vec3& position, const glm::vec3& forward) {
         ExpectNear(Rig().Position(), position, 1e-3f);
         ExpectNear(Rig().Forward(), forward, 1e-3f);
@@ -82,9 +50,6 @@ protected:
 
     // A straight track from z = 0 to z = 100.
     const Engine::SplinePath track{{{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 100.0f}}};
-    Engine::Scene scene;
-    MainCamera* camera = nullptr;
-    Zorbit::CharacterAgent* agent = nullptr;
 };
 
 TEST_F(MainCameraTest, BuiltRigIsWhatTheRendererExpects) {
@@ -116,7 +81,7 @@ TEST_F(MainCameraTest, DefaultLightShinesDownTheTrackAndCanBeRestored) {
     // The shipped framings, as the scene builds them.
     MainCamera& shipped = Zorbit::BuildMainCamera(scene);
     shipped.SetTarget(agent);
-    Frames(1);
+    Play(1);
     const glm::vec3 shine = shipped.Light()->Direction();
     EXPECT_LT(shine.y, -0.5f);  // from above
     EXPECT_GT(shine.z, 0.0f);   // from behind the runner, onto what lies ahead
@@ -142,19 +107,19 @@ TEST_F(MainCameraTest, FollowsTheRunnerAfterEveryFrame) {
     camera->SetTarget(agent);
     EXPECT_EQ(camera->Target(), agent);
     agent->SetCurrentSample(SampleAt({0.0f, 0.0f, 20.0f}));
-    Frames(1);
+    Play(1);
     ExpectRigAt({0.0f, 8.0f, 14.0f}, {0.0f, -0.5f, 0.8660254f});
     agent->SetCurrentSample(SampleAt({3.0f, 0.0f, 40.0f}, 90.0f));
-    Frames(1);
+    Play(1);
     ExpectRigAt({-3.0f, 8.0f, 40.0f}, {0.8660254f, -0.5f, 0.0f});
 }
 
 TEST_F(MainCameraTest, DestroyedRunnerIsNoLongerFollowed) {
     camera->SetTarget(agent);
-    Frames(1);
+    Play(1);
     const glm::vec3 before = Rig().Position();
     Engine::Destroy(agent->GetGameObject());
-    Frames(2);
+    Play(2);
     EXPECT_EQ(camera->Target(), nullptr);
     ExpectNear(Rig().Position(), before);
 }
@@ -178,7 +143,7 @@ TEST_P(FinalTrackFollow, FollowsTheTransformButNotItsHeight) {
     head.SetPositionAndRotation(row.position, Engine::Quaternion::Euler(0.0f, row.yaw, 0.0f));
     camera->SetTargetTransform(&head);
     camera->CanMoveToTarget = true;
-    Frames(1);
+    Play(1);
     ExpectNear(Rig().Position(), row.expected, 1e-3f);
     const glm::vec3 forward = Engine::Quaternion::Euler(0.0f, row.yaw, 0.0f) *
                               Engine::Quaternion::Euler(45.0f, 0.0f, 0.0f) *
@@ -199,14 +164,14 @@ TEST_F(MainCameraTest, TransformIsFollowedOnlyWhileMovementIsSwitchedOn) {
     Engine::Transform& head = scene.CreateGameObject("Last head").GetTransform();
     head.SetPosition({0.0f, 0.0f, 50.0f});
     camera->SetTargetTransform(&head);
-    Frames(1);
+    Play(1);
     EXPECT_NEAR(Rig().Position().z, 0.0f, 1e-4f);  // CanMoveToTarget starts false
     camera->CanMoveToTarget = true;
-    Frames(1);
+    Play(1);
     EXPECT_NEAR(Rig().Position().z, 40.0f, 1e-3f);
     camera->CanMoveToTarget = false;
     head.SetPosition({0.0f, 0.0f, 80.0f});
-    Frames(1);
+    Play(1);
     EXPECT_NEAR(Rig().Position().z, 40.0f, 1e-3f);
 }
 
@@ -217,7 +182,7 @@ TEST_F(MainCameraTest, RunnerWinsOverTheTransformFollow) {
     camera->CanMoveToTarget = true;
     camera->SetTarget(agent);
     agent->SetCurrentSample(SampleAt({0.0f, 0.0f, 20.0f}));
-    Frames(1);
+    Play(1);
     ExpectRigAt({0.0f, 8.0f, 14.0f}, {0.0f, -0.5f, 0.8660254f});
 }
 
@@ -227,10 +192,10 @@ TEST_F(MainCameraTest, OverviewSplineWithBothSwitchesOffCompletesAtOnceAndKeepsF
     auto overview = camera->OverviewSpline(track);
     overview->OnComplete([&] { completed = true; });
     EXPECT_EQ(camera->Target(), agent);
-    Frames(1);
+    Play(1);
     EXPECT_TRUE(completed);
     agent->SetCurrentSample(SampleAt({0.0f, 0.0f, 30.0f}));
-    Frames(1);
+    Play(1);
     ExpectRigAt({0.0f, 8.0f, 24.0f}, {0.0f, -0.5f, 0.8660254f});
 }
 
@@ -257,24 +222,24 @@ TEST_P(OverviewFlight, FliesFromTheEndBackToTheRunnerAndFollowsHimAgain) {
     EXPECT_EQ(camera->Target(), nullptr);
 
     // The first step starts at the track's end, looking straight down from 20 above it.
-    Frames(1);
+    Play(1);
     EXPECT_GT(Rig().Position().z, 95.0f);
     EXPECT_NEAR(Rig().Position().y, 20.0f, 1e-3f);
     EXPECT_LT(Rig().Forward().y, -0.999f);
     // While flying the runner is not followed, though he stands still at the start.
-    Frames(29);
+    Play(29);
     EXPECT_GT(Rig().Position().z, 5.0f);
     EXPECT_LT(Rig().Position().z, 95.0f);
     // After the fly-over the rig is above the track's start.
-    Frames(30);
+    Play(30);
     ExpectNear(Rig().Position(), {0.0f, 20.0f, 0.0f}, 1e-3f);
     // Then it glides to the run framing and follows the runner again.
-    Frames(30);
+    Play(30);
     EXPECT_TRUE(completed);
     EXPECT_EQ(camera->Target(), agent);
     ExpectRigAt({0.0f, 8.0f, -4.0f}, {0.0f, -0.5f, 0.8660254f});
     agent->SetCurrentSample(SampleAt({0.0f, 0.0f, 12.0f}));
-    Frames(1);
+    Play(1);
     ExpectRigAt({0.0f, 8.0f, 6.0f}, {0.0f, -0.5f, 0.8660254f});
 }
 
@@ -290,9 +255,9 @@ TEST_F(MainCameraTest, OverviewSplineSurvivesTheTrackAndTheRunnerGoingAway) {
         const Engine::SplinePath temporary{{{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 60.0f}}};
         return camera->OverviewSpline(temporary);
     }();
-    Frames(10);
+    Play(10);
     Engine::Destroy(agent->GetGameObject());
-    Frames(100);
+    Play(100);
     EXPECT_TRUE(overview->IsComplete());
     EXPECT_EQ(camera->Target(), nullptr);
     ExpectNear(Rig().Position(), {0.0f, 8.0f, -6.0f}, 1e-3f);
@@ -312,7 +277,7 @@ TEST_F(MainCameraTest, OverviewArenaOnlyWhenSwitchedOn) {
         EXPECT_EQ(camera->Target(), nullptr);
         ExpectRigAt({0.0f, 20.0f, 100.0f}, {0.0f, -1.0f, 0.0f});
         // It stays on the arena: nothing follows the runner until the flow says so.
-        Frames(3);
+        Play(3);
         ExpectRigAt({0.0f, 20.0f, 100.0f}, {0.0f, -1.0f, 0.0f});
     }
 }
