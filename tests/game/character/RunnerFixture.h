@@ -88,7 +88,7 @@ protected:
         audio = &scene->CreateGameObject("Audio").AddComponent<Zorbit::AudioService>();
         Bind();
         for (int i = 0; i < static_cast<int>(scene->RootCount()); ++i) {
-            container->InjectGameObject(*scene->GetRoot(i));
+            container->InjectGameObject(scene->GetRoot(i));
         }
         container->Start();
         storage->Load();

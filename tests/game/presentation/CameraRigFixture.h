@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "game/character/CharacterAgent.h"
+#include "game/level/Track.h"
 #include "game/presentation/CameraBuilder.h"
 #include "game/presentation/MainCamera.h"
 #include "tests/engine/tween/TweenFixture.h"
@@ -36,7 +37,17 @@ protected:
         Engine::Camera::SetScreenSize({720, 1280});
         camera = &Zorbit::BuildMainCamera(scene);
         agent = &scene.CreateGameObject("Runner").AddComponent<Zorbit::CharacterAgent>();
-        agent->SetCurrentSample(SampleAt({0.0f, 0.0f, 0.0f}));
+        PlaceRunner({0.0f, 0.0f, 0.0f});
+    }
+
+    // Puts the runner's agent at the start of a new straight track beginning at `position`,
+    // its forward turned `yaw` degrees from +z: the agent's sample is then SampleAt(position, yaw).
+    void PlaceRunner(const glm::vec3& position, float yaw = 0.0f) {
+        const Engine::SplineSample start = SampleAt(position, yaw);
+        auto& track = scene.CreateGameObject("Track").AddComponent<Zorbit::Track>();
+        track._spline.SetPoints({position, position + start.forward * 10.0f});
+        agent->SetTrack(&track);
+        agent->Percent().SetValue(0.0f);
     }
     void TearDown() override {
         ResetPresentation();

@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         CameraRigFixture::SetUp();
         // The camera where a run leaves it: following a runner on a track that turns.
-        agent->SetCurrentSample(PresentationTesting::SampleAt({12.0f, 0.0f, 80.0f}, 35.0f));
+        PlaceRunner({12.0f, 0.0f, 80.0f}, 35.0f);
         camera->SetTarget(agent);
         Play(1);
         confetti = &Zorbit::BuildConfetti(scene);

@@ -106,10 +106,10 @@ TEST_F(MainCameraTest, LookToFramesTheSampleInItsOwnFrame) {
 TEST_F(MainCameraTest, FollowsTheRunnerAfterEveryFrame) {
     camera->SetTarget(agent);
     EXPECT_EQ(camera->Target(), agent);
-    agent->SetCurrentSample(SampleAt({0.0f, 0.0f, 20.0f}));
+    PlaceRunner({0.0f, 0.0f, 20.0f});
     Play(1);
     ExpectRigAt({0.0f, 8.0f, 14.0f}, {0.0f, -0.5f, 0.8660254f});
-    agent->SetCurrentSample(SampleAt({3.0f, 0.0f, 40.0f}, 90.0f));
+    PlaceRunner({3.0f, 0.0f, 40.0f}, 90.0f);
     Play(1);
     ExpectRigAt({-3.0f, 8.0f, 40.0f}, {0.8660254f, -0.5f, 0.0f});
 }
@@ -181,7 +181,7 @@ TEST_F(MainCameraTest, RunnerWinsOverTheTransformFollow) {
     camera->SetTargetTransform(&head);
     camera->CanMoveToTarget = true;
     camera->SetTarget(agent);
-    agent->SetCurrentSample(SampleAt({0.0f, 0.0f, 20.0f}));
+    PlaceRunner({0.0f, 0.0f, 20.0f});
     Play(1);
     ExpectRigAt({0.0f, 8.0f, 14.0f}, {0.0f, -0.5f, 0.8660254f});
 }
@@ -194,7 +194,7 @@ TEST_F(MainCameraTest, OverviewSplineWithBothSwitchesOffCompletesAtOnceAndKeepsF
     EXPECT_EQ(camera->Target(), agent);
     Play(1);
     EXPECT_TRUE(completed);
-    agent->SetCurrentSample(SampleAt({0.0f, 0.0f, 30.0f}));
+    PlaceRunner({0.0f, 0.0f, 30.0f});
     Play(1);
     ExpectRigAt({0.0f, 8.0f, 24.0f}, {0.0f, -0.5f, 0.8660254f});
 }
@@ -214,7 +214,7 @@ class OverviewFlight : public MainCameraTest,
 TEST_P(OverviewFlight, FliesFromTheEndBackToTheRunnerAndFollowsHimAgain) {
     camera->_overviewLevel = GetParam().levelOverview;
     MainCamera::DebugTrackOverview = GetParam().debugSwitch;
-    agent->SetCurrentSample(SampleAt({0.0f, 0.0f, 2.0f}));
+    PlaceRunner({0.0f, 0.0f, 2.0f});
     camera->SetTarget(agent);
     bool completed = false;
     auto overview = camera->OverviewSpline(track);
@@ -238,7 +238,7 @@ TEST_P(OverviewFlight, FliesFromTheEndBackToTheRunnerAndFollowsHimAgain) {
     EXPECT_TRUE(completed);
     EXPECT_EQ(camera->Target(), agent);
     ExpectRigAt({0.0f, 8.0f, -4.0f}, {0.0f, -0.5f, 0.8660254f});
-    agent->SetCurrentSample(SampleAt({0.0f, 0.0f, 12.0f}));
+    PlaceRunner({0.0f, 0.0f, 12.0f});
     Play(1);
     ExpectRigAt({0.0f, 8.0f, 6.0f}, {0.0f, -0.5f, 0.8660254f});
 }
