@@ -1,9 +1,8 @@
 // zorbit: the game's executable. Reads the command line, then runs one of:
-// - the look-book (--lookbook), the renderer's visual check;
-// - an empty scene in a window (--window WxH), through the real-time loop with input,
-//   audio, the key-value store and the app lifecycle live;
-// - an empty scene headless (the default for now), in fixed 1/60 s steps.
-// The game scene arrives later; it will plug into the same runs.
+// - the game in a window (the default; --window WxH for its size), through the real-time loop
+//   with input, audio, the key-value store and the app lifecycle live;
+// - the game headless (--headless), in fixed 1/60 s steps, for --frames N frames;
+// - the look-book (--lookbook), the renderer's visual check.
 //
 // Exit status: 0 done, 1 the run failed (no GL context, a file that could not be
 // written), 2 bad command line or unusable path.
@@ -13,6 +12,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/GameView.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -23,11 +23,14 @@
 #include "engine/host/UserDataFolder.h"
 #include "engine/host/Window.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/CameraMath.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
+#include "game/core/GameScene.h"
 #include "game/core/LaunchOptions.h"
+#include "game/core/MainStateMachine.h"
+#include "game/storage/DVR.h"
+#include "game/storage/GameStorage.h"
 #include "platform/publisher/PublisherKit.h"
 
 namespace fs = std::filesystem;
@@ -73,11 +76,13 @@ std::string CheckPaths(const Zorbit::LaunchOptions& o) {
     return {};
 }
 
-// What every run of the game keeps beside the scene: its saves and the publisher kit.
-// With no data folder the store lives in memory and the kit writes no files.
+// What every run of the game keeps beside the scene: its saves and the publisher kit, which
+// also serves the remote tuning while it lives. With no data folder the store lives in memory
+// and the kit writes no files.
 struct AppServices {
     std::unique_ptr<Engine::IKeyValueStore> store;
     std::unique_ptr<Platform::PublisherKit> kit;
+    Platform::IPublisherKit* previousKit = nullptr;
 
     AppServices(const fs::path& dataFolder, const std::string& remoteConfigPath) {
         if (dataFolder.empty()) {
@@ -90,9 +95,21 @@ struct AppServices {
         kitOptions.remoteConfigPath = remoteConfigPath;
         kit = std::make_unique<Platform::PublisherKit>(kitOptions);
         kit->AttachToFrame();
+        previousKit = Zorbit::DVR::SetKit(kit.get());
     }
-    ~AppServices() { store->Checkpoint(); }
+    ~AppServices() {
+        Zorbit::DVR::SetKit(previousKit);
+        store->Checkpoint();
+    }
 };
+
+// One line on where the game stands, for the end of a run.
+std::string Summary(Zorbit::GameScene& game) {
+    const std::optional<Zorbit::MainStateMachine::State> state = game.Flow().CurrentState();
+    return std::string("state ") + (state ? std::string(Zorbit::ToString(*state)) : "none") +
+           ", level index " + std::to_string(game.Storage().CurrentLevel.Value()) + ", money " +
+           std::to_string(game.Storage().Money.Value());
+}
 
 int RunLookBook(const Zorbit::LaunchOptions& o) {
     Engine::LookBookOptions options;
@@ -113,31 +130,23 @@ int RunLookBook(const Zorbit::LaunchOptions& o) {
 
 int RunHeadless(const Zorbit::LaunchOptions& o) {
     AppServices services(o.dataDir, o.remoteConfigPath);
+    Engine::InputSystem input;  // no pointer: nobody touches the screen
     Engine::Scene scene;
+    input.SetScreenSize(
+        {Zorbit::LaunchOptions::kDefaultWindowWidth, Zorbit::LaunchOptions::kDefaultWindowHeight});
+    Zorbit::GameScene game(scene, *services.store, input);
+    game.Start();
     const int run =
         Engine::HeadlessLoop::RunFrames(scene, o.frames.value_or(kHeadlessDefaultFrames));
-    std::printf("zorbit: ran %d headless frames, %.2f s simulated\n", run,
-                static_cast<double>(Engine::Time::GetTime()));
+    std::printf("zorbit: ran %d headless frames, %.2f s simulated; %s\n", run,
+                static_cast<double>(Engine::Time::GetTime()), Summary(game).c_str());
     return 0;
-}
-
-// The empty scene's picture: the sky, a little darker while the pointer is down, so
-// that input is visible on screen.
-void DrawSky(Engine::IRenderer& renderer, const Engine::InputSystem& input) {
-    Engine::CameraData camera;
-    const glm::vec2 size(renderer.ViewportSize());
-    camera.projection = Engine::CameraMath::Perspective(60.0f, size.x / size.y, 0.3f, 200.0f);
-    if (input.Pointer().IsPressed()) {
-        camera.backgroundColor = glm::vec4(glm::vec3(camera.backgroundColor) * 0.7f, 1.0f);
-    }
-    renderer.BeginFrame(camera, Engine::SceneLighting{});
-    renderer.EndFrame();
 }
 
 int RunWindowed(const Zorbit::LaunchOptions& o) {
     Engine::WindowOptions windowOptions;
-    windowOptions.width = *o.windowWidth;
-    windowOptions.height = *o.windowHeight;
+    windowOptions.width = o.windowWidth.value_or(Zorbit::LaunchOptions::kDefaultWindowWidth);
+    windowOptions.height = o.windowHeight.value_or(Zorbit::LaunchOptions::kDefaultWindowHeight);
     std::string error;
     std::unique_ptr<Engine::Window> window = Engine::Window::Create(windowOptions, &error);
     if (!window) return Fail(kRunFailed, error);
@@ -155,16 +164,19 @@ int RunWindowed(const Zorbit::LaunchOptions& o) {
         // GL users go before the window (see Window.h).
         std::unique_ptr<Engine::GlRenderer> renderer = Engine::GlRenderer::Create(&error);
         if (!renderer) return Fail(kRunFailed, "renderer: " + error);
-        Engine::Scene scene;
+        Zorbit::GameView view(o.fontPath);
         Engine::InputSystem input;
+        Engine::Scene scene;
         Engine::AudioSystem audio(Engine::AudioOutput::Device);
         AppServices services(dataFolder, o.remoteConfigPath);
 
         Engine::RealtimeLoop loop(*window, scene, *renderer);
         loop.SetInput(&input);
         loop.SetAudio(&audio);
+        Zorbit::GameScene game(scene, *services.store, input);
+        game.Start();
         loop.SetPersistHook([&services] { services.store->Checkpoint(); });
-        loop.SetRenderHook([&input](Engine::IRenderer& r) { DrawSky(r, input); });
+        loop.SetRenderHook([&view, &scene](Engine::IRenderer& r) { view.Render(scene, r); });
         loop.SetEventHook([&loop](const Engine::HostEvent& e) {
             if (e.type == Engine::HostEventType::KeyDown && e.key == Engine::HostKey::Escape) {
                 loop.Stop();
@@ -174,6 +186,7 @@ int RunWindowed(const Zorbit::LaunchOptions& o) {
         runOptions.maxFrames = o.frames.value_or(0);
         runOptions.screenshotPath = o.screenshotPath;
         result = loop.Run(runOptions);
+        if (result.Ok()) std::printf("zorbit: %s\n", Summary(game).c_str());
     }
     if (!result.Ok()) return Fail(kRunFailed, result.error);
     std::printf("zorbit: ran %d frames in a window, %.2f ms per frame, %.2f s game time\n",

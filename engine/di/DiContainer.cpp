@@ -157,6 +157,14 @@ std::vector<const std::type_info*> DiContainer::SingleTypes() const {
 void DiContainer::Start() {
     if (_phase != Phase::Binding) throw Error("Start called twice");
     _phase = Phase::Starting;
+    // However Start ends, the container is started from then on, so that a failed start can
+    // still be disposed (only a Dispose from inside Start is refused).
+    struct Started {
+        Phase& phase;
+        ~Started() {
+            if (phase == Phase::Starting) phase = Phase::Running;
+        }
+    } started{_phase};
     for (std::size_t i = 0; i < _bindings.size(); ++i) Realize(*_bindings[i]);
     for (std::size_t i = 0; i < _bindings.size(); ++i) {
         Binding& binding = *_bindings[i];
@@ -165,7 +173,6 @@ void DiContainer::Start() {
         _initialized.push_back(binding.type);
         binding.initializable->Initialize();
     }
-    _phase = Phase::Running;
 }
 
 void DiContainer::Dispose() {

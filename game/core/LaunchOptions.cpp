@@ -18,10 +18,10 @@ struct OptionInfo {
 };
 
 constexpr OptionInfo kOptions[] = {
-    {"--headless", Takes::Nothing, "", "run without a window, in fixed 1/60 s steps (the default)"},
+    {"--headless", Takes::Nothing, "", "run without a window, in fixed 1/60 s steps"},
     {"--frames", Takes::Value, "N",
-     "stop after N frames (headless default 60; windowed: until closed)"},
-    {"--window", Takes::Value, "WxH", "run in a window of W by H screen units, e.g. 540x960"},
+     "stop after N frames, then quit (default: headless 60, windowed until closed)"},
+    {"--window", Takes::Value, "WxH", "window size in screen units (default 540x960)"},
     {"--lookbook", Takes::Nothing, "", "show the renderer's look-book scene in a window"},
     {"--screenshot", Takes::Value, "PATH", "write the last frame as a PNG (window runs only)"},
     {"--font", Takes::Value, "PATH", "TrueType font for text (default: DejaVu Sans)"},
@@ -100,7 +100,7 @@ std::string CheckCombination(const LaunchOptions& o) {
     if (o.headless && o.lookbook) return "--lookbook needs a window; it cannot run with --headless";
     if (o.headless && window) return "--window cannot be combined with --headless";
     if (!o.screenshotPath.empty() && o.Mode() == LaunchMode::Headless) {
-        return "--screenshot needs a window: add --window WxH or --lookbook";
+        return "--screenshot needs a window: drop --headless";
     }
     return {};
 }
@@ -109,8 +109,8 @@ std::string CheckCombination(const LaunchOptions& o) {
 
 LaunchMode LaunchOptions::Mode() const {
     if (lookbook) return LaunchMode::LookBook;
-    if (windowWidth && !headless) return LaunchMode::Windowed;
-    return LaunchMode::Headless;
+    if (headless) return LaunchMode::Headless;
+    return LaunchMode::Windowed;
 }
 
 LaunchParse ParseLaunchOptions(std::span<const std::string_view> args) {

@@ -11,8 +11,8 @@
 //   options that contradict each other) gives one line naming the option in `error`;
 //   the caller prints it with LaunchUsage() and exits with status 2.
 // - --help (or -h) anywhere wins over everything else, errors included.
-// - Mode(): --lookbook runs the look-book; --window without --headless runs in a
-//   window; otherwise the run is headless.
+// - Mode(): --lookbook runs the look-book; --headless runs without a window; otherwise the
+//   game runs in a window (of --window's size, or the default size).
 
 #include <cstdint>
 #include <optional>
@@ -27,6 +27,8 @@ enum class LaunchMode { Headless, Windowed, LookBook };
 struct LaunchOptions {
     static constexpr int kMinWindowSide = 64;
     static constexpr int kMaxWindowSide = 8192;
+    static constexpr int kDefaultWindowWidth = 540;
+    static constexpr int kDefaultWindowHeight = 960;
 
     bool help = false;
     bool headless = false;

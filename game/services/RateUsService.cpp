@@ -1,5 +1,7 @@
 #include "game/services/RateUsService.h"
 
+#include <utility>
+
 #include "game/core/MainCanvas.h"
 #include "game/services/IGameReviewRequester.h"
 #include "game/services/RateUsServiceConfig.h"
@@ -8,12 +10,15 @@
 
 namespace Zorbit {
 
-RateUsService::RateUsService(IGameReviewRequester& reviewRequester, MainCanvas& canvas,
-                             RateUsServiceConfig& config, GameStorage& gameStorage)
-    : _reviewRequester(reviewRequester),
+RateUsService::RateUsService(std::unique_ptr<IGameReviewRequester> reviewRequester,
+                             MainCanvas& canvas, RateUsServiceConfig& config,
+                             GameStorage& gameStorage)
+    : _reviewRequester(std::move(reviewRequester)),
       _canvas(canvas),
       _config(config),
       _gameStorage(gameStorage) {}
+
+RateUsService::~RateUsService() = default;
 
 bool RateUsService::CanShow() const {
     if (_gameStorage.RateUsShowed.Value()) return false;
@@ -23,7 +28,7 @@ bool RateUsService::CanShow() const {
 void RateUsService::ShowIfEnable() {
     if (!CanShow() || !_canvas.RateUs) return;
     _canvas.RateUs->Show([this](bool ok) {
-        if (ok) _reviewRequester.RequestReview();
+        if (ok && _reviewRequester) _reviewRequester->RequestReview();
         _gameStorage.RateUsShowed.SetValue(true);
         _canvas.RateUs->Hide();
     });

@@ -5,6 +5,8 @@
 // Contract: CanShow is false once RateUsShowed is stored; otherwise true exactly on the stored
 // level ShowOnLevel. Either answer stores RateUsShowed and hides the question.
 
+#include <memory>
+
 namespace Zorbit {
 
 class GameStorage;
@@ -14,13 +16,16 @@ class RateUsServiceConfig;
 
 class RateUsService {
 public:
-    RateUsService(IGameReviewRequester& reviewRequester, MainCanvas& canvas,
+    // The requester is made for this service (the container makes a new one per request) and
+    // owned by it.
+    RateUsService(std::unique_ptr<IGameReviewRequester> reviewRequester, MainCanvas& canvas,
                   RateUsServiceConfig& config, GameStorage& gameStorage);
+    ~RateUsService();
     bool CanShow() const;
     void ShowIfEnable();
 
 private:
-    IGameReviewRequester& _reviewRequester;
+    std::unique_ptr<IGameReviewRequester> _reviewRequester;
     MainCanvas& _canvas;
     RateUsServiceConfig& _config;
     GameStorage& _gameStorage;

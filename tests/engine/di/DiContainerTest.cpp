@@ -141,8 +141,10 @@ TEST_F(Container, AStartThatThrowsStillDisposesWhatItMade) {
         [](DiContainer&) -> std::unique_ptr<Clock> { throw std::runtime_error("no clock today"); });
     EXPECT_THROW(c.Start(), std::runtime_error);
     EXPECT_EQ(trace.Take(), (Lines{"Wallet()"}));
-    container.reset();
+    c.Dispose();  // the owner's own Dispose after a failed start, as a scene's teardown does
     EXPECT_EQ(trace.Take(), (Lines{"Wallet.Dispose", "~Wallet"}));
+    container.reset();
+    EXPECT_TRUE(trace.lines.empty());
 }
 
 TEST_F(Container, AThrowingDisposeHookStopsNeitherTheOthersNorTheFreeing) {

@@ -22,9 +22,9 @@ TEST(LaunchOptionsTest, GoodCommandLinesParseToTheirMode) {
         int width, height;  // 0: no window size given
     };
     const Row rows[] = {
-        {{}, LaunchMode::Headless, std::nullopt, 0, 0},
+        {{}, LaunchMode::Windowed, std::nullopt, 0, 0},
         {{"--headless", "--frames", "120"}, LaunchMode::Headless, 120, 0, 0},
-        {{"--frames=1"}, LaunchMode::Headless, 1, 0, 0},
+        {{"--frames=1"}, LaunchMode::Windowed, 1, 0, 0},
         {{"--window", "540x960"}, LaunchMode::Windowed, std::nullopt, 540, 960},
         {{"--window=64x8192", "--frames", "3", "--screenshot", "/tmp/a b.png"},
          LaunchMode::Windowed,
@@ -36,7 +36,7 @@ TEST(LaunchOptionsTest, GoodCommandLinesParseToTheirMode) {
          2,
          300,
          400},
-        {{"--frames", "1000000000"}, LaunchMode::Headless, 1000000000, 0, 0},
+        {{"--headless", "--frames", "1000000000"}, LaunchMode::Headless, 1000000000, 0, 0},
     };
     for (const Row& r : rows) {
         std::string line;
@@ -99,7 +99,6 @@ TEST(LaunchOptionsTest, EachErrorNamesWhatIsWrong) {
         {{"--frames", "2", "--frames", "3"}, "--frames is given more than once"},
         {{"--headless", "--lookbook"}, "--lookbook"},
         {{"--headless", "--window", "540x960"}, "--window"},
-        {{"--screenshot", "a.png"}, "--screenshot needs a window"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window"},
     };
     for (const Row& r : rows) {

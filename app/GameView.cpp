@@ -1,0 +1,46 @@
+#include "app/GameView.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Font.h"
+#include "engine/render/FontTextMeasurer.h"
+#include "engine/render/IRenderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/render/UiSpriteRegistry.h"
+#include "engine/ui/Text.h"
+
+namespace Zorbit {
+
+GameView::GameView(const std::string& fontPath) {
+    const std::string path = Engine::Font::FindDefaultPath(fontPath);
+    if (!path.empty()) _font = Engine::Font::Load(path);
+    if (_font) {
+        _measurer = std::make_unique<Engine::FontTextMeasurer>(*_font);
+        Engine::Text::SetMeasurer(_measurer.get());
+    } else {
+        Engine::Log::Warning("GameView: no font found, text is left out");
+    }
+    _atlas = Engine::SpriteAtlas::Generate(128);
+    _sprites = std::make_unique<Engine::UiSpriteRegistry>(*_atlas);
+    _ui = std::make_unique<Engine::UiRenderer>(*_sprites, _measurer.get());
+    _sceneRenderer = std::make_unique<Engine::SceneRenderer>();
+    _sceneRenderer->SetUiPass([this](Engine::IRenderer& r, const Engine::Camera&) {
+        if (_drawing) _ui->Draw(*_drawing, r);
+    });
+}
+
+GameView::~GameView() {
+    if (_measurer && &Engine::Text::Measurer() == _measurer.get()) {
+        Engine::Text::SetMeasurer(nullptr);
+    }
+}
+
+void GameView::Render(Engine::Scene& scene, Engine::IRenderer& renderer) {
+    _drawing = &scene;
+    _sceneRenderer->Render(scene, renderer);
+    _drawing = nullptr;
+}
+
+}  // namespace Zorbit

@@ -1,0 +1,42 @@
+#pragma once
+// GameView: what a windowed run draws each frame: the game scene through its main camera, then
+// the screens on top. It owns the font (which also measures every UI text while it lives), the
+// generated sprite atlas and the UI renderer.
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+class FontTextMeasurer;
+class Font;
+class IRenderer;
+class Scene;
+class SceneRenderer;
+class SpriteAtlas;
+class UiRenderer;
+class UiSpriteRegistry;
+}  // namespace Engine
+
+namespace Zorbit {
+
+class GameView {
+public:
+    // Text is left out (one warning) when no font can be loaded.
+    explicit GameView(const std::string& fontPath);
+    ~GameView();
+    GameView(const GameView&) = delete;
+    GameView& operator=(const GameView&) = delete;
+
+    void Render(Engine::Scene& scene, Engine::IRenderer& renderer);
+
+private:
+    std::unique_ptr<Engine::Font> _font;
+    std::unique_ptr<Engine::FontTextMeasurer> _measurer;
+    std::unique_ptr<Engine::SpriteAtlas> _atlas;
+    std::unique_ptr<Engine::UiSpriteRegistry> _sprites;
+    std::unique_ptr<Engine::UiRenderer> _ui;
+    std::unique_ptr<Engine::SceneRenderer> _sceneRenderer;
+    Engine::Scene* _drawing = nullptr;  // the scene of the frame being drawn
+};
+
+}  // namespace Zorbit

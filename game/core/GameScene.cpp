@@ -1,0 +1,148 @@
+#include "game/core/GameScene.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/storage/IKeyValueStore.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/input/InputService.h"
+#include "game/character/CharacterBuilder.h"
+#include "game/character/CharcterService.h"
+#include "game/character/SlowDownCharacterConfig.h"
+#include "game/core/MainCanvas.h"
+#include "game/core/MainConfigInstaller.h"
+#include "game/core/MainInstaller.h"
+#include "game/core/MainStateMachine.h"
+#include "game/heads/PursueServiceConfig.h"
+#include "game/level/DefaultLevels.h"
+#include "game/level/LevelProvider.h"
+#include "game/level/LevelService.h"
+#include "game/level/LevelsRewardStorage.h"
+#include "game/level/LevelsStoragesStorage.h"
+#include "game/levelend/FightServiceConfig.h"
+#include "game/meta/HeadGroupsStorage.h"
+#include "game/meta/HeadsShopConfig.h"
+#include "game/meta/UpgradePlayerServiceConfig.h"
+#include "game/meta/UpgradesStorageConfig.h"
+#include "game/presentation/AudioService.h"
+#include "game/presentation/CameraBuilder.h"
+#include "game/presentation/Confetti.h"
+#include "game/presentation/MainCamera.h"
+#include "game/presentation/ShootFXServiceConfig.h"
+#include "game/services/AdServiceConfig.h"
+#include "game/services/RateUsServiceConfig.h"
+#include "game/storage/DVRWrapper.h"
+#include "game/storage/GameStorage.h"
+#include "game/track/AdHeadFlaskFactoryConfig.h"
+#include "game/track/CoinsCollectorConfig.h"
+#include "game/ui/MainCanvasBuilder.h"
+#include "game/ui/RewardPraiseConfig.h"
+#include "game/ui/ShopRoom.h"
+
+namespace Zorbit {
+
+namespace {
+
+// The configuration assets of the scene, in registration order, with their designer values.
+template <class Visit>
+void ForEachConfigurationAsset(Visit&& add) {
+    add(std::make_unique<AdServiceConfig>());
+    add(std::make_unique<DVRWrapper>());
+    add(std::make_unique<FightServiceConfig>());
+    add(std::make_unique<CoinsCollectorConfig>());
+    add(std::make_unique<PursueServiceConfig>());
+    add(std::make_unique<ShootFXServiceConfig>());
+    add(std::make_unique<RewardPraiseConfig>());
+    add(std::make_unique<SlowDownCharacterConfig>());
+    add(std::make_unique<HeadGroupsStorage>());
+    add(std::make_unique<HeadsShopConfig>());
+    add(std::make_unique<UpgradesStorageConfig>());
+    add(std::make_unique<UpgradePlayerServiceConfig>());
+    add(std::make_unique<AdHeadFlaskFactoryConfig>());
+    add(std::make_unique<RateUsServiceConfig>());
+}
+
+}  // namespace
+
+GameScene::GameScene(Engine::Scene& scene, Engine::IKeyValueStore& store,
+                     Engine::InputSystem& input) {
+    Build(scene);
+    MainCanvasEventSystem(*_installer->_canvas).SetInputSystem(&input);
+
+    _container.SetScene(&scene);
+    _container.BindInstance<Engine::IKeyValueStore>(store);
+    BindInput(input);
+    InstallConfiguration();
+    _installer->InstallBindings(_container);
+    _container.InjectScene(scene);
+}
+
+void GameScene::Start() { _container.Start(); }
+
+GameScene::~GameScene() {
+    _container.Dispose();
+}
+
+void GameScene::Build(Engine::Scene& scene) {
+    auto& storage = scene.CreateGameObject("GameStorage").AddComponent<GameStorage>();
+
+    DefaultLevelContent content = BuildDefaultLevelContent();
+    _levels = std::move(content.Storages);
+    _levelRewards = std::move(content.Rewards);
+    Engine::GameObject& levels = scene.CreateGameObject("Levels");
+    auto& provider = levels.AddComponent<LevelProvider>();
+    provider._storage = _levels.get();
+    auto& levelService = levels.AddComponent<LevelService>();
+    levelService._provider = &provider;
+
+    CharcterService& character = BuildCharacter(scene);
+    MainCamera& camera = BuildMainCamera(scene);
+    MainCanvas& canvas = BuildMainCanvas(scene);
+    auto& audio = scene.CreateGameObject("Audio").AddComponent<AudioService>();
+    Confetti& confetti = BuildConfetti(scene);
+    Engine::GameObject& shopRoomObject = scene.CreateGameObject("ShopRoom");
+    auto& shopRoom = shopRoomObject.AddComponent<ShopRoom>();
+    shopRoomObject.SetActive(false);
+
+    auto& installer = scene.CreateGameObject("SceneContext").AddComponent<MainInstaller>();
+    installer._gameStorage = &storage;
+    installer._levelService = &levelService;
+    installer._characterService = &character;
+    installer._maincamera = &camera;
+    installer._canvas = &canvas;
+    installer._audio = &audio;
+    installer._confetti = &confetti;
+    installer._shopRoom = &shopRoom;
+    _installer = &installer;
+}
+
+void GameScene::BindInput(Engine::InputSystem& input) {
+    Engine::EventSystem* events = &MainCanvasEventSystem(*_installer->_canvas);
+    _installer->SetInputServiceFactory([&input, events](Engine::DiContainer&) {
+        return std::make_unique<DEZ::InputService>(input, events);
+    });
+}
+
+void GameScene::InstallConfiguration() {
+    MainConfigInstaller config;
+    ForEachConfigurationAsset([&config](auto asset) { config.AddScriptable(std::move(asset)); });
+    config.AddScriptable(std::move(_levelRewards));
+    config.InstallBindings(_container);
+}
+
+MainStateMachine& GameScene::Flow() {
+    return _container.Resolve<MainStateMachine>();
+}
+
+GameStorage& GameScene::Storage() {
+    return _container.Resolve<GameStorage>();
+}
+
+MainCanvas& GameScene::Canvas() {
+    return _container.Resolve<MainCanvas>();
+}
+
+}  // namespace Zorbit

@@ -1,0 +1,64 @@
+#pragma once
+// GameScene: the game's one scene, built in code in the role of a scene file. It creates the
+// scene's long-lived objects (storage, levels, runner, camera, screens, audio, confetti, shop
+// room, the installer), fills the two installers, and starts the composition root:
+//   register (configuration, then scene installer) -> inject the scene components ->
+//   create the eager services -> Initialize them,
+// The constructor registers and injects; Start creates and initialises the services, which starts
+// the main flow: when Start returns the flow waits in the main menu.
+// The scene's objects are built before injection; none of them needs a collaborator before its
+// Construct (they take their subscriptions there, not when they wake).
+//
+// Contract:
+// - `scene` must be empty; it, `store` and `input` must outlive this object. The input system
+//   is what the touch streams and the screens read; the host feeds it (a window's mouse or
+//   touch screen, or a scripted pointer in tests and autoplay).
+// - Destroying this object disposes the services (the flow's current state included) while
+//   every scene object is still alive; the objects themselves go with the scene.
+// - A missing configuration asset or scene field is a set-up error that throws from the
+//   constructor (the container's message names the type).
+
+#include <memory>
+
+#include "engine/di/DiContainer.h"
+
+namespace Engine {
+class IKeyValueStore;
+class InputSystem;
+class Scene;
+}  // namespace Engine
+
+namespace Zorbit {
+
+class GameStorage;
+class LevelsRewardStorage;
+class LevelsStoragesStorage;
+class MainCanvas;
+class MainInstaller;
+class MainStateMachine;
+
+class GameScene {
+public:
+    GameScene(Engine::Scene& scene, Engine::IKeyValueStore& store, Engine::InputSystem& input);
+    ~GameScene();
+    void Start();
+    GameScene(const GameScene&) = delete;
+    GameScene& operator=(const GameScene&) = delete;
+
+    Engine::DiContainer& Container() { return _container; }
+    MainStateMachine& Flow();
+    GameStorage& Storage();
+    MainCanvas& Canvas();
+
+private:
+    void Build(Engine::Scene& scene);
+    void InstallConfiguration();
+    void BindInput(Engine::InputSystem& input);
+
+    std::unique_ptr<LevelsStoragesStorage> _levels;      // the level lists the provider reads
+    std::unique_ptr<LevelsRewardStorage> _levelRewards;  // handed to the configuration
+    Engine::DiContainer _container;
+    MainInstaller* _installer = nullptr;
+};
+
+}  // namespace Zorbit
