@@ -12,7 +12,7 @@
 #include <string>
 #include <system_error>
 
-#include "app/GameView.h"
+#include "game/core/GameView.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"

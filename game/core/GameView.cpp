@@ -1,4 +1,4 @@
-#include "app/GameView.h"
+#include "game/core/GameView.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
