@@ -15,9 +15,12 @@
 #include "game/level/LevelsRewardStorage.h"
 #include "game/levelend/FightArena.h"
 #include "game/levelend/FinalTrack.h"
+#include "game/levelend/FinalTrackService.h"
 #include "game/levelend/LevelResultStatsService.h"
 #include "game/services/AdService.h"
 #include "game/services/VeltoAnalytic.h"
+#include "game/shooting/CharacterShooter.h"
+#include "game/shooting/WaterGunsService.h"
 #include "game/track/SandWallTrigger.h"
 #include "game/ui/ResultScreenUI.h"
 #include "game/ui/SettingsButtonUI.h"
@@ -193,6 +196,33 @@ TEST_F(MainFlowTest, AFinalTrackWithoutACrowdEndsCompleteASecondAfterItStarts) {
     EXPECT_EQ(Get<Zorbit::LevelResultStatsService>().CurrentData().Result,
               LevelResultOption::Complete);
     EXPECT_EQ(Interstitials(InterstitialAdType::BeforeFight), 0);
+}
+
+TEST_F(MainFlowTest, WhenTheCrowdHasDrunkTheRunnerFacesTheBossAndSprays) {
+    AllFights(false);
+    Launch();
+    TapPlayArea();
+    ASSERT_TRUE(RunUntil(State::Game, 5));
+    RunToTheEnd();
+    ASSERT_TRUE(RunUntil(State::FinalTrack, 5));
+    EXPECT_TRUE(Camera().CanMoveToTarget);
+
+    // The service reports the drink (its boss and crowd arrive with the final track's content).
+    auto& finalTrack = Get<Zorbit::FinalTrackService>();
+    finalTrack.FinalTrackHeadDone.OnNext(Engine::Unit{});
+    EXPECT_FALSE(Camera().CanMoveToTarget);
+    EXPECT_TRUE(Runner().Shooter()->IsShooting());
+    EXPECT_FLOAT_EQ(Agent().Offset().Value(), 0.0f);
+    const Engine::Transform& boss = *finalTrack.BossHeadTransform();
+    const glm::vec3 expected =
+        boss.Position() - boss.Forward() * 17.5f + glm::vec3(0.0f, 2.5f, 0.0f);
+    Frames(62);
+    const glm::vec3 body = Runner().Character()->GetTransform().Position();
+    EXPECT_NEAR(glm::length(body - expected), 0.0f, 1e-3f);
+    const Engine::Transform* gun = Runner().WaterGunService()->CurrentGun();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_NEAR(gun->LocalScale().x, 2.0f, 1e-4f);
+    EXPECT_TRUE(RunUntil(State::Result, 30));
 }
 
 TEST_F(MainFlowTest, LosingOnTheTrackRebuildsTheSameLevelAfterTheResult) {
