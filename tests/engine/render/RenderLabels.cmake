@@ -8,4 +8,5 @@ set_tests_properties(
   RealtimeLoopOnGl.WindowedRunWritesTheLastFrameAsAPicture
   SceneRenderSmoke.ComponentSceneOnGlCore
   SceneRenderSmoke.ComponentSceneOnGles
+  GameRenderSmoke.TheMainMenuShowsTheRunnerOnHisTrackUnderTheHud
   PROPERTIES LABELS render)

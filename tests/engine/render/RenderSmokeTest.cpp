@@ -12,42 +12,14 @@
 #include "engine/render/LookBookScene.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/SkyColors.h"
+#include "tests/engine/render/GlTestSession.h"
 
 using namespace Engine;
 
 namespace {
 
-struct GlSession {
-    std::unique_ptr<Window> window;
-    std::unique_ptr<GlRenderer> renderer;  // destroyed before the window (declared after)
-
-    ~GlSession() { renderer.reset(); }
-};
-
-// The suite runs with SDL_VIDEODRIVER=dummy, which has no GL; a driver chosen on
-// purpose (x11 under xvfb-run) is kept.
-void UseOffscreenDriverUnlessChosen() {
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (!driver || std::string(driver) == "dummy") setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    // Mesa's shader-cache worker can still be running when the leak checker stops the
-    // process's threads at exit, which crashes the checker; tests need no disk cache anyway.
-    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
-}
-
-void Open(GlSession& s, bool gles) {
-    UseOffscreenDriverUnlessChosen();
-    WindowOptions options;
-    options.hidden = true;
-    options.forceGles = gles;
-    options.debugUi = false;
-    options.maxFramesPerSecond = 0;  // tests never wait
-    std::string error;
-    s.window = Window::Create(options, &error);
-    ASSERT_NE(s.window, nullptr) << "cannot create a GL context on this machine: " << error;
-    s.renderer = GlRenderer::Create(&error);
-    ASSERT_NE(s.renderer, nullptr) << "renderer: " << error;
-    ASSERT_EQ(s.renderer->IsGles(), gles) << s.renderer->Describe();
-}
+using RenderTest::GlSession;
+using RenderTest::Open;
 
 glm::vec3 ColorAt(const PixelImage& image, int x, int y) {
     return glm::vec3(image.At(x, y)) / 255.0f;

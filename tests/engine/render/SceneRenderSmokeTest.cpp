@@ -5,6 +5,8 @@
 // label: render.
 #include <gtest/gtest.h>
 
+#include "tests/engine/render/GlTestSession.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -23,28 +25,8 @@ using namespace EngineTest;
 
 namespace {
 
-// The same context set-up as RenderSmokeTest: the suite runs with
-// SDL_VIDEODRIVER=dummy, which has no GL; a driver chosen on purpose is kept.
-struct GlSession {
-    std::unique_ptr<Window> window;
-    std::unique_ptr<GlRenderer> renderer;  // destroyed before the window
-    ~GlSession() { renderer.reset(); }
-};
-
-void Open(GlSession& s, bool gles) {
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (!driver || std::string(driver) == "dummy") setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    WindowOptions options;
-    options.hidden = true;
-    options.forceGles = gles;
-    options.debugUi = false;
-    options.maxFramesPerSecond = 0;
-    std::string error;
-    s.window = Window::Create(options, &error);
-    ASSERT_NE(s.window, nullptr) << "cannot create a GL context on this machine: " << error;
-    s.renderer = GlRenderer::Create(&error);
-    ASSERT_NE(s.renderer, nullptr) << "renderer: " << error;
-}
+using RenderTest::GlSession;
+using RenderTest::Open;
 
 glm::vec3 ColorAt(const PixelImage& image, const glm::vec2& screen) {
     // Screen points are from the bottom-left; the image rows run from the top.

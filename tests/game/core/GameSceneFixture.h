@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/host/HeadlessLoop.h"
 #include "engine/input/InputSystem.h"
