@@ -12,7 +12,6 @@
 #include <string>
 #include <system_error>
 
-#include "game/core/GameView.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -27,6 +26,7 @@
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "game/core/GameScene.h"
+#include "game/core/GameView.h"
 #include "game/core/LaunchOptions.h"
 #include "game/core/MainStateMachine.h"
 #include "game/storage/DVR.h"
@@ -131,10 +131,11 @@ int RunLookBook(const Zorbit::LaunchOptions& o) {
 int RunHeadless(const Zorbit::LaunchOptions& o) {
     AppServices services(o.dataDir, o.remoteConfigPath);
     Engine::InputSystem input;  // no pointer: nobody touches the screen
+    Engine::AudioSystem audio(Engine::AudioOutput::Silent);
     Engine::Scene scene;
     input.SetScreenSize(
         {Zorbit::LaunchOptions::kDefaultWindowWidth, Zorbit::LaunchOptions::kDefaultWindowHeight});
-    Zorbit::GameScene game(scene, *services.store, input);
+    Zorbit::GameScene game(scene, *services.store, input, audio);
     game.Start();
     const int run =
         Engine::HeadlessLoop::RunFrames(scene, o.frames.value_or(kHeadlessDefaultFrames));
@@ -166,14 +167,14 @@ int RunWindowed(const Zorbit::LaunchOptions& o) {
         if (!renderer) return Fail(kRunFailed, "renderer: " + error);
         Zorbit::GameView view(o.fontPath);
         Engine::InputSystem input;
+        Engine::AudioSystem audio(Engine::AudioOutput::Device);  // outlives the scene's channels
         Engine::Scene scene;
-        Engine::AudioSystem audio(Engine::AudioOutput::Device);
         AppServices services(dataFolder, o.remoteConfigPath);
 
         Engine::RealtimeLoop loop(*window, scene, *renderer);
         loop.SetInput(&input);
         loop.SetAudio(&audio);
-        Zorbit::GameScene game(scene, *services.store, input);
+        Zorbit::GameScene game(scene, *services.store, input, audio);
         game.Start();
         loop.SetPersistHook([&services] { services.store->Checkpoint(); });
         loop.SetRenderHook([&view, &scene](Engine::IRenderer& r) { view.Render(scene, r); });

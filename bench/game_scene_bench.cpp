@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/FrameEvents.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -30,7 +31,7 @@ struct Game {
         input->SetSource(&pointer);
         input->SetScreenSize({720, 1280});
         scene = std::make_unique<Engine::Scene>();
-        game = std::make_unique<Zorbit::GameScene>(*scene, store, *input);
+        game = std::make_unique<Zorbit::GameScene>(*scene, store, *input, audio);
         game->Container().Resolve<Zorbit::MainCamera>()._overviewLevel = false;
         game->Start();
     }
@@ -48,6 +49,7 @@ struct Game {
     Engine::MemoryKeyValueStore store;
     Engine::ScriptedPointer pointer;
     std::unique_ptr<Engine::InputSystem> input;
+    Engine::AudioSystem audio{Engine::AudioOutput::Silent};
     std::unique_ptr<Engine::Scene> scene;
     std::unique_ptr<Zorbit::GameScene> game;
 };

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/host/HeadlessLoop.h"
@@ -47,7 +48,7 @@ public:
         _input.SetSource(&_pointer);
         _input.SetScreenSize(window.DrawableSize());
         if (startLevel > 0) _store.SetInt("CURRENTLEVEL", startLevel);
-        _game = std::make_unique<Zorbit::GameScene>(_scene, _store, _input);
+        _game = std::make_unique<Zorbit::GameScene>(_scene, _store, _input, _audio);
         _game->Start();
     }
     ~Session() { _game.reset(); }
@@ -101,6 +102,7 @@ private:
     Engine::MemoryKeyValueStore _store;
     Engine::ScriptedPointer _pointer;
     Engine::InputSystem _input;
+    Engine::AudioSystem _audio{Engine::AudioOutput::Silent};
     Engine::Scene _scene;
     std::unique_ptr<Zorbit::GameScene> _game;
 };

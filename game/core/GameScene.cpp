@@ -30,6 +30,7 @@
 #include "game/presentation/AudioService.h"
 #include "game/presentation/CameraBuilder.h"
 #include "game/presentation/Confetti.h"
+#include "game/presentation/GameSounds.h"
 #include "game/presentation/MainCamera.h"
 #include "game/presentation/ShootFXServiceConfig.h"
 #include "game/services/AdServiceConfig.h"
@@ -68,8 +69,8 @@ void ForEachConfigurationAsset(Visit&& add) {
 }  // namespace
 
 GameScene::GameScene(Engine::Scene& scene, Engine::IKeyValueStore& store,
-                     Engine::InputSystem& input) {
-    Build(scene);
+                     Engine::InputSystem& input, Engine::AudioSystem& audio) {
+    Build(scene, audio);
     MainCanvasEventSystem(*_installer->_canvas).SetInputSystem(&input);
 
     _container.SetScene(&scene);
@@ -80,13 +81,15 @@ GameScene::GameScene(Engine::Scene& scene, Engine::IKeyValueStore& store,
     _container.InjectScene(scene);
 }
 
-void GameScene::Start() { _container.Start(); }
+void GameScene::Start() {
+    _container.Start();
+}
 
 GameScene::~GameScene() {
     _container.Dispose();
 }
 
-void GameScene::Build(Engine::Scene& scene) {
+void GameScene::Build(Engine::Scene& scene, Engine::AudioSystem& audioSystem) {
     auto& storage = scene.CreateGameObject("GameStorage").AddComponent<GameStorage>();
 
     DefaultLevelContent content = BuildDefaultLevelContent();
@@ -101,7 +104,7 @@ void GameScene::Build(Engine::Scene& scene) {
     CharcterService& character = BuildCharacter(scene);
     MainCamera& camera = BuildMainCamera(scene);
     MainCanvas& canvas = BuildMainCanvas(scene);
-    auto& audio = scene.CreateGameObject("Audio").AddComponent<AudioService>();
+    AudioService& audio = BuildAudioService(scene, audioSystem);
     Confetti& confetti = BuildConfetti(scene);
     Engine::GameObject& shopRoomObject = scene.CreateGameObject("ShopRoom");
     auto& shopRoom = shopRoomObject.AddComponent<ShopRoom>();

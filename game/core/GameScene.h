@@ -10,9 +10,11 @@
 // Construct (they take their subscriptions there, not when they wake).
 //
 // Contract:
-// - `scene` must be empty; it, `store` and `input` must outlive this object. The input system
-//   is what the touch streams and the screens read; the host feeds it (a window's mouse or
-//   touch screen, or a scripted pointer in tests and autoplay).
+// - `scene` must be empty; it, `store`, `input` and `audio` must outlive this object, and
+//   `audio` must outlive the scene too (the sound channels give their sources back to it when
+//   they are destroyed). The input system is what the touch streams and the screens read; the
+//   host feeds it (a window's mouse or touch screen, or a scripted pointer in tests and
+//   autoplay). The audio system is the mixer the sounds play on (silent headless).
 // - Destroying this object disposes the services (the flow's current state included) while
 //   every scene object is still alive; the objects themselves go with the scene.
 // - A missing configuration asset or scene field is a set-up error that throws from the
@@ -23,6 +25,7 @@
 #include "engine/di/DiContainer.h"
 
 namespace Engine {
+class AudioSystem;
 class IKeyValueStore;
 class InputSystem;
 class Scene;
@@ -39,7 +42,8 @@ class MainStateMachine;
 
 class GameScene {
 public:
-    GameScene(Engine::Scene& scene, Engine::IKeyValueStore& store, Engine::InputSystem& input);
+    GameScene(Engine::Scene& scene, Engine::IKeyValueStore& store, Engine::InputSystem& input,
+              Engine::AudioSystem& audio);
     ~GameScene();
     void Start();
     GameScene(const GameScene&) = delete;
@@ -51,7 +55,7 @@ public:
     MainCanvas& Canvas();
 
 private:
-    void Build(Engine::Scene& scene);
+    void Build(Engine::Scene& scene, Engine::AudioSystem& audio);
     void InstallConfiguration();
     void BindInput(Engine::InputSystem& input);
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/host/HeadlessLoop.h"
@@ -64,7 +65,7 @@ protected:
     void Launch(Engine::IKeyValueStore& backing,
                 const std::function<void(Zorbit::GameScene&)>& beforeStart = {}) {
         scene = std::make_unique<Engine::Scene>();
-        game = std::make_unique<Zorbit::GameScene>(*scene, backing, *input);
+        game = std::make_unique<Zorbit::GameScene>(*scene, backing, *input, audio);
         Camera()._overviewLevel = flyOver;
         if (beforeStart) beforeStart(*game);
         game->Start();
@@ -112,6 +113,7 @@ protected:
     Engine::MemoryKeyValueStore store;
     Engine::ScriptedPointer pointer;
     std::unique_ptr<Engine::InputSystem> input;
+    Engine::AudioSystem audio{Engine::AudioOutput::Silent};  // outlives every scene
     std::unique_ptr<Engine::Scene> scene;
     std::unique_ptr<Zorbit::GameScene> game;
 
