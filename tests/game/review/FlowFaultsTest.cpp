@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Destroy.h"
@@ -71,8 +72,14 @@ protected:
 // it, the run must not start when it ends.
 enum class FlyOverInterruption { ShopClicked, DebugRestart };
 
+std::string ToString(FlyOverInterruption interruption) {
+    return interruption == FlyOverInterruption::ShopClicked ? "ShopClicked" : "DebugRestart";
+}
+void PrintTo(FlyOverInterruption interruption, std::ostream* out) {
+    *out << ToString(interruption);
+}
 std::string FlyOverCaseName(const ::testing::TestParamInfo<FlyOverInterruption>& info) {
-    return info.param == FlyOverInterruption::ShopClicked ? "ShopClicked" : "DebugRestart";
+    return ToString(info.param);
 }
 
 class FlyOverInterruptedTest : public FlowFaultsTest,
