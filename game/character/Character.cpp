@@ -8,6 +8,10 @@
 namespace Zorbit {
 
 void Character::Resetup() {
+    if (_dive) {
+        _dive->Kill();
+        _dive.reset();
+    }
     Engine::Transform& body = GetTransform();
     body.SetLocalPosition(glm::vec3(0.0f));
     body.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -26,6 +30,8 @@ Engine::SequencePtr Character::DiveIn(const glm::vec3& position) {
     dive->Join(Engine::Tweens::Scale(body, 0.0f, _diveInDuration)->SetEase(Engine::Ease::Linear));
     dive->SetEase(Engine::Ease::InCubic);
     dive->SetLink(GetGameObject());
+    if (_dive) _dive->Kill();  // a new dive replaces a running one
+    _dive = dive;
     return dive;
 }
 

@@ -2,7 +2,8 @@
 // Character: the runner's body, placed by the CharacterAgent.
 //
 // - Resetup() puts the body back at its parent's origin: local position zero, no local
-//   rotation, scale one (after a dive it is shrunk to nothing).
+//   rotation, scale one (after a dive it is shrunk to nothing). A dive still playing is killed
+//   first (without completing), so a level rebuilt during a dive gets a whole runner.
 // - DiveIn(position) plays the dive into a head's mouth: when it starts the body turns to look
 //   at `position`; then, together over `_diveInDuration`, it moves there, rotates to the world
 //   rotation `_diveInRotation` (Euler degrees) and scales to 0; the whole dive eases in-cubic.
@@ -31,6 +32,9 @@ public:
 
     void Resetup();
     Engine::SequencePtr DiveIn(const glm::vec3& position);
+
+private:
+    Engine::SequencePtr _dive;
 };
 
 }  // namespace Zorbit

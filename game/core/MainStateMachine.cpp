@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/di/DiContainer.h"
 #include "engine/math/Quaternion.h"
+#include "engine/rx/Disposable.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
@@ -86,12 +87,16 @@ void MainStateMachine::Construct(Engine::DiContainer& container) {
 }
 
 template <class Action>
-auto MainStateMachine::WhileAlive(Action action) {
-    return [alive = std::weak_ptr<bool>(_alive), this, action = std::move(action)]() mutable {
-        const std::shared_ptr<bool> living = alive.lock();
-        if (!living || !*living || !_machine) return;
-        action();
-    };
+auto MainStateMachine::WhileCurrent(Engine::CompositeDisposable& composite, Action action) {
+    // Cleared when the visit's composite is disposed, that is when the state is left.
+    auto current = std::make_shared<bool>(true);
+    composite.Add(Engine::MakeDisposable([current] { *current = false; }));
+    return
+        [alive = std::weak_ptr<bool>(_alive), current, this, action = std::move(action)]() mutable {
+            const std::shared_ptr<bool> living = alive.lock();
+            if (!living || !*living || !_machine || !*current) return;
+            action();
+        };
 }
 
 void MainStateMachine::Initialize() {
@@ -140,17 +145,26 @@ void MainStateMachine::InitState(Transitor& machine, Engine::CompositeDisposable
 }
 
 void MainStateMachine::LoadLevelState(Transitor& machine, Engine::CompositeDisposable&) {
+    // A rebuild from the middle of a run (the debug restart) stops the runner first: he is
+    // steered only between the menu's touch and the level end.
+    _character->FinishControl();
     _level->Build();
     _character->Restart();
     Level& level = *_level->CurrentLevel();
     _camera->SetBackgroundData(level.Background());
     _camera->SetTarget(_character->Agent());
-    if (_levelendService->IsFightLevelend()) {
+    PrepareLevelend(_levelendService->IsFightLevelend());
+    machine.EnterTo(State::MainMenu);
+}
+
+void MainStateMachine::PrepareLevelend(bool fight) {
+    Level& level = *_level->CurrentLevel();
+    if (fight) {
         if (level.Arena()) level.Arena()->GetGameObject().SetActive(true);
     } else {
         _finalTrackService->SetFinalTrack(level.FinalTracks());
     }
-    machine.EnterTo(State::MainMenu);
+    _preparedLevelend = fight;
 }
 
 void MainStateMachine::MainMenuState(Transitor& machine, Engine::CompositeDisposable& composite) {
@@ -184,21 +198,22 @@ void MainStateMachine::MainMenuState(Transitor& machine, Engine::CompositeDispos
                 _canvas->Tutorial->Hide();
                 const Engine::SplinePath& spline = _level->CurrentLevel()->StartTrack()->Spline();
                 if (_camera->OverviewArena(spline)) {
-                    composite.Add(_input->TouchStarted()
-                                      .First(offWidgets)
-                                      .Subscribe([this, &machine](DEZ::IDeviceInputData* second) {
-                                          _camera->SetTarget(_character->Agent());
-                                          const Engine::SplinePath& path =
-                                              _level->CurrentLevel()->StartTrack()->Spline();
-                                          _camera->OverviewSpline(path)->OnComplete(
-                                              WhileAlive([this, &machine, second] {
-                                                  StartRun(machine, second->Position());
-                                              }));
-                                      }));
+                    composite.Add(
+                        _input->TouchStarted()
+                            .First(offWidgets)
+                            .Subscribe([this, &machine, &composite](DEZ::IDeviceInputData* second) {
+                                _camera->SetTarget(_character->Agent());
+                                const Engine::SplinePath& path =
+                                    _level->CurrentLevel()->StartTrack()->Spline();
+                                _camera->OverviewSpline(path)->OnComplete(
+                                    WhileCurrent(composite, [this, &machine, second] {
+                                        StartRun(machine, second->Position());
+                                    }));
+                            }));
                     return;
                 }
-                _camera->OverviewSpline(spline)->OnComplete(
-                    WhileAlive([this, &machine, first] { StartRun(machine, first->Position()); }));
+                _camera->OverviewSpline(spline)->OnComplete(WhileCurrent(
+                    composite, [this, &machine, first] { StartRun(machine, first->Position()); }));
             }));
 }
 
@@ -210,9 +225,9 @@ void MainStateMachine::StartRun(Transitor& machine, const glm::vec3& screenPosit
     machine.EnterTo(State::Game);
 }
 
-void MainStateMachine::ShopState(Transitor& machine, Engine::CompositeDisposable&) {
+void MainStateMachine::ShopState(Transitor& machine, Engine::CompositeDisposable& composite) {
     _newShopItems->Reset();
-    _shop->Enter(WhileAlive([&machine] { machine.EnterTo(State::LoadLevel); }));
+    _shop->Enter(WhileCurrent(composite, [&machine] { machine.EnterTo(State::LoadLevel); }));
 }
 
 void MainStateMachine::GameState(Transitor& machine, Engine::CompositeDisposable& composite) {
@@ -221,9 +236,11 @@ void MainStateMachine::GameState(Transitor& machine, Engine::CompositeDisposable
                       ->Percent()
                       .First([](float percent) { return percent >= 1.0f; })
                       .Subscribe([this, &machine] {
-                          machine.EnterTo(_levelendService->IsFightLevelend()
-                                              ? State::FightPrepare
-                                              : State::FinalTrackPrepare);
+                          const bool fight = _levelendService->IsFightLevelend();
+                          // The tuning changed since the level was built: the level end now
+                          // chosen was not prepared yet.
+                          if (fight != _preparedLevelend) PrepareLevelend(fight);
+                          machine.EnterTo(fight ? State::FightPrepare : State::FinalTrackPrepare);
                       }));
     composite.Add(_loseService->OnLoseStarted().Subscribe([this] { _character->FinishControl(); }));
     composite.Add(_loseService->OnLose().Subscribe([this, &machine] {
@@ -232,7 +249,8 @@ void MainStateMachine::GameState(Transitor& machine, Engine::CompositeDisposable
     }));
 }
 
-void MainStateMachine::FightPrepareState(Transitor& machine, Engine::CompositeDisposable&) {
+void MainStateMachine::FightPrepareState(Transitor& machine,
+                                         Engine::CompositeDisposable& composite) {
     _character->FinishControl();
     FightArena& arena = *_level->CurrentLevel()->Arena();
     _camera->SetTarget(nullptr);
@@ -240,7 +258,7 @@ void MainStateMachine::FightPrepareState(Transitor& machine, Engine::CompositeDi
                                             Engine::Ease::OutCubic);
     _canvas->Tutorial->ShowInfinityTutorial();
     _fight->PrepareFight(arena)->OnComplete(
-        WhileAlive([&machine] { machine.EnterTo(State::Fight); }));
+        WhileCurrent(composite, [&machine] { machine.EnterTo(State::Fight); }));
 }
 
 void MainStateMachine::FightState(Transitor& machine, Engine::CompositeDisposable& composite) {
@@ -261,7 +279,8 @@ void MainStateMachine::FightState(Transitor& machine, Engine::CompositeDisposabl
     _fight->StartFight(*_canvas->Joystick);
 }
 
-void MainStateMachine::FinalTrackPrepareState(Transitor& machine, Engine::CompositeDisposable&) {
+void MainStateMachine::FinalTrackPrepareState(Transitor& machine,
+                                              Engine::CompositeDisposable& composite) {
     _character->FinishControl();
     _character->StartFinalTrack();
     if (Engine::Transform* gun = _character->WaterGunService()->CurrentGun()) {
@@ -270,7 +289,7 @@ void MainStateMachine::FinalTrackPrepareState(Transitor& machine, Engine::Compos
     }
     _camera->SetTarget(nullptr);
     _finalTrackService->PrepareToFinalTrack()->OnComplete(
-        WhileAlive([&machine] { machine.EnterTo(State::FinalTrack); }));
+        WhileCurrent(composite, [&machine] { machine.EnterTo(State::FinalTrack); }));
     _camera->SetTargetTransform(_finalTrackService->GetLastHeadTransform());
     FinalTrack* track = _finalTrackService->CurrentFinalTarck();
     if (track && track->PrepareCameraOverview()) {
@@ -314,7 +333,7 @@ void MainStateMachine::FinalTrackState(Transitor& machine, Engine::CompositeDisp
     }));
 }
 
-void MainStateMachine::ResultState(Transitor& machine, Engine::CompositeDisposable&) {
+void MainStateMachine::ResultState(Transitor& machine, Engine::CompositeDisposable& composite) {
     const LevelResultStatsService::Data data = _levelStats->CurrentData();
     _analytic->FinishLevel(data.Result);
     if (data.IsLevelComplete()) {
@@ -322,7 +341,7 @@ void MainStateMachine::ResultState(Transitor& machine, Engine::CompositeDisposab
     } else {
         _ad->ShowIntersitial(InterstitialAdType::AtFail);
     }
-    _canvas->Result->Show(WhileAlive([this, &machine, data] {
+    _canvas->Result->Show(WhileCurrent(composite, [this, &machine, data] {
         _confetti->Hide();
         if (LevelResultOptionExtensions::IsSucces(data.Result)) {
             _ad->ShowIntersitial(InterstitialAdType::AfterFight);

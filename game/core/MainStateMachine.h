@@ -9,9 +9,13 @@
 // - Initialize creates the machine, binds the ten states and starts from Init; Init and
 //   LoadLevel move on at once, so it returns with MainMenu current. The machine is visible
 //   (CurrentState, __DebugRestartLevel) only once that first chain has run.
-// - Every subscription a state makes ends when the state is left. Tween completion callbacks
-//   are not tied to the state; they do nothing once the flow is disposed.
+// - Every subscription a state makes ends when the state is left. So do the completion
+//   callbacks of the tweens and screens a state starts (fly-over, preparations, shop exit,
+//   result screen): one that arrives after its state visit was left (a debug restart, the shop
+//   opened during the fly-over) does nothing, so the flow never leaves a state it is not in.
 // - Dispose disposes the machine and with it the current state's subscriptions.
+// - The level end is asked for when the level is built and again when the run reaches the end
+//   of the track; if the tuning changed in between, the level end now chosen is prepared then.
 // - The collaborators are injected into fields by Construct, before Initialize.
 
 #include <memory>
@@ -99,13 +103,17 @@ private:
     void ResultState(Transitor& machine, Engine::CompositeDisposable& composite);
 
     void StartRun(Transitor& machine, const glm::vec3& screenPosition);
-    // Wraps a tween completion: runs `action` only while the flow is alive and not disposed.
+    // Activates the level's arena (fight) or chooses its final track.
+    void PrepareLevelend(bool fight);
+    // Wraps a completion callback of the state visit that owns `composite`: `action` runs only
+    // while that visit is current (and the flow alive and not disposed).
     template <class Action>
-    auto WhileAlive(Action action);
+    auto WhileCurrent(Engine::CompositeDisposable& composite, Action action);
 
     std::unique_ptr<DEZ::StateMachine<State>> _machine;
     DEZ::IStateMachine<State>* _stateMachine = nullptr;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    bool _preparedLevelend = false;  // the level end LoadLevel prepared: true for a fight
 
     DEZ::IInputService* _input = nullptr;
     GameStorage* _storage = nullptr;

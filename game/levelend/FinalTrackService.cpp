@@ -20,6 +20,7 @@ FinalTrackService::FinalTrackService(PursueService& pursue, GameStorage& storage
 void FinalTrackService::SetFinalTrack(const std::vector<FinalTrack*>& tracks) {
     _composite.Clear();
     _finalTrack = nullptr;
+    _finalTrackAlive = {};
     _finalHeads.clear();
     _finalTrackIsFinished = false;
     _currentPlaneMultiplierNumber = 0;
@@ -29,7 +30,9 @@ void FinalTrackService::SetFinalTrack(const std::vector<FinalTrack*>& tracks) {
                           ? last
                           : std::clamp(_storage.CurrentLevelendNumber.Value(), 0, last);
     _finalTrack = tracks[static_cast<std::size_t>(index)];
-    if (_finalTrack) _finalTrack->GetGameObject().SetActive(true);
+    if (!_finalTrack) return;
+    _finalTrackAlive = _finalTrack->GetAliveToken();
+    _finalTrack->GetGameObject().SetActive(true);
 }
 
 Engine::SequencePtr FinalTrackService::PrepareToFinalTrack() {
@@ -44,8 +47,13 @@ Engine::Transform* FinalTrackService::GetLastHeadTransform() const {
     return nullptr;
 }
 
+FinalTrack* FinalTrackService::CurrentFinalTarck() const {
+    return _finalTrackAlive ? _finalTrack : nullptr;
+}
+
 Engine::Transform* FinalTrackService::BossHeadTransform() const {
-    return _finalTrack ? _finalTrack->BossHead() : nullptr;
+    FinalTrack* track = CurrentFinalTarck();
+    return track ? track->BossHead() : nullptr;
 }
 
 void FinalTrackService::ExecuteFinalTrack() {

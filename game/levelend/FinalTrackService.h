@@ -15,6 +15,7 @@
 
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/Subject.h"
 #include "engine/rx/Unit.h"
@@ -42,7 +43,8 @@ public:
     Engine::Transform* GetLastHeadTransform() const;
     void ExecuteFinalTrack();
 
-    FinalTrack* CurrentFinalTarck() const { return _finalTrack; }
+    // The track chosen for the current level; null once that level's instance is gone.
+    FinalTrack* CurrentFinalTarck() const;
     Engine::Transform* BossHeadTransform() const;
 
     Engine::Subject<Engine::Unit> OnFinalTrackPrepared;
@@ -59,6 +61,7 @@ private:
     GameStorage& _storage;
     DVRWrapper& _dvr;
     FinalTrack* _finalTrack = nullptr;
+    Engine::AliveToken _finalTrackAlive;
     std::vector<Head*> _finalHeads;
     Engine::CompositeDisposable _composite;
     bool _finalTrackIsFinished = false;

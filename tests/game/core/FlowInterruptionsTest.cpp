@@ -1,4 +1,4 @@
-// Faults of the main flow that a tester can reach: callbacks of an earlier state (the fly-over,
+// The main flow interrupted where a tester can reach it: callbacks of an earlier state (the fly-over,
 // a level end's preparation, the runner's dive) that still act after the flow has moved on, a run
 // that keeps going after the level was built again, and the final track of a destroyed level.
 // Each case states what the flow should do; run it under the sanitizer build.
@@ -31,7 +31,7 @@ using namespace GameCoreTest;
 
 constexpr const char* kFightLevels = "S_LEVELEND_FIGHT_LEVELS";
 
-class FlowFaultsTest : public GameSceneFixture {
+class FlowInterruptionsTest : public GameSceneFixture {
 protected:
     // The current state's name, so that a failure reads as the flow's own words.
     std::string Now() { return Current() ? std::string(Zorbit::ToString(*Current())) : "none"; }
@@ -82,7 +82,7 @@ std::string FlyOverCaseName(const ::testing::TestParamInfo<FlyOverInterruption>&
     return ToString(info.param);
 }
 
-class FlyOverInterruptedTest : public FlowFaultsTest,
+class FlyOverInterruptedTest : public FlowInterruptionsTest,
                                public ::testing::WithParamInterface<FlyOverInterruption> {};
 
 TEST_P(FlyOverInterruptedTest, TheEndOfTheFlyOverDoesNotStartARunFromAnotherState) {
@@ -112,7 +112,7 @@ TEST_P(FlyOverInterruptedTest, TheEndOfTheFlyOverDoesNotStartARunFromAnotherStat
     EXPECT_FLOAT_EQ(Agent().Percent().Value(), 0.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Review, FlyOverInterruptedTest,
+INSTANTIATE_TEST_SUITE_P(Interrupted, FlyOverInterruptedTest,
                          ::testing::Values(FlyOverInterruption::ShopClicked,
                                            FlyOverInterruption::DebugRestart),
                          FlyOverCaseName);
@@ -123,7 +123,7 @@ std::string LevelEndCaseName(const ::testing::TestParamInfo<bool>& info) {
     return info.param ? "Fight" : "FinalTrack";
 }
 
-class PreparationInterruptedTest : public FlowFaultsTest,
+class PreparationInterruptedTest : public FlowInterruptionsTest,
                                    public ::testing::WithParamInterface<bool> {};
 
 TEST_P(PreparationInterruptedTest, ARestartDuringThePreparationStaysInTheMenu) {
@@ -141,9 +141,9 @@ TEST_P(PreparationInterruptedTest, ARestartDuringThePreparationStaysInTheMenu) {
         << "the old preparation moved the flow on without a touch";
 }
 
-INSTANTIATE_TEST_SUITE_P(Review, PreparationInterruptedTest, ::testing::Bool(), LevelEndCaseName);
+INSTANTIATE_TEST_SUITE_P(Interrupted, PreparationInterruptedTest, ::testing::Bool(), LevelEndCaseName);
 
-TEST_F(FlowFaultsTest, ADebugRestartDuringTheRunLeavesTheRunnerStandingInTheMenu) {
+TEST_F(FlowInterruptionsTest, ADebugRestartDuringTheRunLeavesTheRunnerStandingInTheMenu) {
     Launch();
     ASSERT_TRUE(StartTheRun());
     Frames(10);
@@ -155,7 +155,7 @@ TEST_F(FlowFaultsTest, ADebugRestartDuringTheRunLeavesTheRunnerStandingInTheMenu
     EXPECT_FALSE(Runner().Shooter()->IsShooting()) << "the gun sprays in the menu";
 }
 
-TEST_F(FlowFaultsTest, ADebugRestartDuringTheDiveGivesTheNewLevelAWholeRunner) {
+TEST_F(FlowInterruptionsTest, ADebugRestartDuringTheDiveGivesTheNewLevelAWholeRunner) {
     Launch();
     ASSERT_TRUE(StartTheRun());
     Frames(10);
@@ -178,7 +178,7 @@ TEST_F(FlowFaultsTest, ADebugRestartDuringTheDiveGivesTheNewLevelAWholeRunner) {
 
 // A fight level built after a final-track level: the final-track service must not keep the
 // destroyed level's track.
-TEST_F(FlowFaultsTest, AFightLevelAfterAFinalTrackLevelKeepsNoTrackOfTheOldLevel) {
+TEST_F(FlowInterruptionsTest, AFightLevelAfterAFinalTrackLevelKeepsNoTrackOfTheOldLevel) {
     kit.tuned[kFightLevels] = std::string("1");
     Launch();
     WinTheLevel();
@@ -193,7 +193,7 @@ TEST_F(FlowFaultsTest, AFightLevelAfterAFinalTrackLevelKeepsNoTrackOfTheOldLevel
 // The flow asks for the level end again when the runner arrives, and the tuned list may have
 // changed since the level was built. A final track then must not be read from the destroyed
 // level (under the sanitizer this reads freed memory).
-TEST_F(FlowFaultsTest, ATunedListChangedDuringTheRunDoesNotReachIntoADestroyedLevel) {
+TEST_F(FlowInterruptionsTest, ATunedListChangedDuringTheRunDoesNotReachIntoADestroyedLevel) {
     kit.tuned[kFightLevels] = std::string("1");
     Launch();
     WinTheLevel();
