@@ -1,11 +1,13 @@
 #include "game/services/AdOverlayView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -26,6 +28,7 @@ namespace P = UIKit::Palette;
 constexpr int kOverlaySortOrder = 1000;
 constexpr glm::vec2 kCenter{0.5f, 0.5f};
 constexpr float kBannerHeight = 100.0f;
+constexpr float kUnusableAlpha = 0.35f;
 
 }  // namespace
 
@@ -72,12 +75,12 @@ void AdOverlayView::Refresh() {
     if (!up) return;
     const Platform::AdOverlayState& state = _kit->Overlay();
     const bool rewarded = state.kind == Platform::AdOverlayKind::Rewarded;
-    if (_parts.title) _parts.title->SetText(rewarded ? "AD - REWARDED" : "AD");
     if (_parts.placement) _parts.placement->SetText(state.placementName);
     if (_parts.countdown) {
         _parts.countdown->SetText(CountdownText(rewarded, state.secondsLeft, state.rewardEarned));
     }
     if (_parts.close) _parts.close->SetInteractable(state.closable);
+    if (_parts.closeGroup) _parts.closeGroup->SetAlpha(state.closable ? 1.0f : kUnusableAlpha);
 }
 
 AdOverlayView& BuildAdOverlay(Engine::Scene& scene, Platform::PublisherKit& kit) {
@@ -103,9 +106,8 @@ AdOverlayView& BuildAdOverlay(Engine::Scene& scene, Platform::PublisherKit& kit)
     back.SetRaycastTarget(true);
     RectTransform& card = Place(scene, panel, "Card", kCenter, kCenter, {0, 40}, {600, 560});
     AddPanel(card, P::kWhite);
-    Engine::Text& title =
-        AddText(Place(scene, card, "Title", kCenter, kCenter, {0, 170}, {560, 120}), "AD", 110,
-                P::kOrange, TextAnchor::MiddleCenter);
+    AddText(Place(scene, card, "Title", kCenter, kCenter, {0, 170}, {560, 120}), "AD", 110,
+            P::kOrange, TextAnchor::MiddleCenter);
     Engine::Text& placement =
         AddText(Place(scene, card, "Placement", kCenter, kCenter, {0, 40}, {560, 70}), "", 40,
                 P::kInk, TextAnchor::MiddleCenter);
@@ -115,13 +117,14 @@ AdOverlayView& BuildAdOverlay(Engine::Scene& scene, Platform::PublisherKit& kit)
     RectTransform& closeRect =
         Place(scene, panel, "Close", {1.0f, 1.0f}, kCenter, {-80, -120}, {96, 96});
     Engine::Button& close = AddRaisedButton(scene, closeRect, Circle(), P::kWhite, P::kGrey);
+    Engine::CanvasGroup& closeGroup = closeRect.GetGameObject().AddComponent<Engine::CanvasGroup>();
     RectTransform& face =
         *closeRect.GetTransform().GetChild(0).GetGameObject().GetComponent<RectTransform>();
     AddImage(Fill(scene, face, "Icon", glm::vec4(22.0f)), Icon(Engine::SpriteIcon::Cross), P::kInk);
 
     AdOverlayView& view = canvas.GetGameObject().AddComponent<AdOverlayView>();
     view.SetKit(&kit);
-    view.SetParts({&panel.GetGameObject(), &title, &placement, &countdown, &close, &banner});
+    view.SetParts({&panel.GetGameObject(), &placement, &countdown, &close, &closeGroup, &banner});
     return view;
 }
 

@@ -21,6 +21,7 @@
 
 namespace Engine {
 class Button;
+class CanvasGroup;
 class GameObject;
 class RectTransform;
 class Scene;
@@ -37,10 +38,10 @@ class AdOverlayView : public Engine::Component {
 public:
     struct Parts {
         Engine::GameObject* panel = nullptr;
-        Engine::Text* title = nullptr;
         Engine::Text* placement = nullptr;
         Engine::Text* countdown = nullptr;
         Engine::Button* close = nullptr;
+        Engine::CanvasGroup* closeGroup = nullptr;  // faded while the button cannot be used
         Engine::RectTransform* banner = nullptr;
     };
 

@@ -121,6 +121,7 @@ TEST_F(AdOverlayViewTest, ARewardedAdvertClosesAnyTimeAndEarnsAfterItsCountdown)
     kit->ShowRewardedVideo("LevelMultiReward");
     Frames(1);
     ASSERT_TRUE(PanelUp());
+    EXPECT_EQ(TextOf("Title"), "AD");
     EXPECT_EQ(TextOf("Placement"), "LevelMultiReward");
     EXPECT_EQ(TextOf("Countdown"), "Reward in 5");
     EXPECT_TRUE(Close().IsInteractable()) << "a viewer may give up";
