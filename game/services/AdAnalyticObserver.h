@@ -1,8 +1,13 @@
 #pragma once
-// AdAnalyticObserver: reports every advert shown to the analytics. Subscribes in Initialize
-// once the advert wrappers raise their events; until then there is nothing to report.
+// AdAnalyticObserver: reports every interstitial shown and every rewarded advert earned to the
+// analytics (VeltoAnalytic::TrackAd, with the kit's ad type and the placement name).
+//
+// Contract: Initialize subscribes once to AdService::InterstitialShowing and
+// AdService::OnRewardedVideoRewarded; Dispose ends both subscriptions. Nothing is reported
+// before Initialize or after Dispose.
 
 #include "engine/di/ILifetime.h"
+#include "engine/rx/CompositeDisposable.h"
 
 namespace Zorbit {
 
@@ -18,6 +23,7 @@ public:
 private:
     AdService& _ad;
     VeltoAnalytic& _analytic;
+    Engine::CompositeDisposable _composite;
 };
 
 }  // namespace Zorbit

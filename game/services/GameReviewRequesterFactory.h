@@ -1,6 +1,6 @@
 #pragma once
-// GameReviewRequesterFactory: makes a new review requester, on the platform's review request,
-// each time one is asked for.
+// GameReviewRequesterFactory: makes a new review requester on the platform's review interface
+// (AndroidGameReviewRequester) each time one is asked for.
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/rx/AddTo.h"
 #include "game/core/MainCanvas.h"
 #include "game/services/IGameReviewRequester.h"
 #include "game/services/RateUsServiceConfig.h"
@@ -28,7 +29,9 @@ bool RateUsService::CanShow() const {
 void RateUsService::ShowIfEnable() {
     if (!CanShow() || !_canvas.RateUs) return;
     _canvas.RateUs->Show([this](bool ok) {
-        if (ok && _reviewRequester) _reviewRequester->RequestReview();
+        if (ok && _reviewRequester) {
+            Engine::AddTo(_reviewRequester->RequestReview().Subscribe([] {}), _composite);
+        }
         _gameStorage.RateUsShowed.SetValue(true);
         _canvas.RateUs->Hide();
     });

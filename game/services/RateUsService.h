@@ -3,9 +3,13 @@
 // like the game, and on yes asks the store for a review.
 //
 // Contract: CanShow is false once RateUsShowed is stored; otherwise true exactly on the stored
-// level ShowOnLevel. Either answer stores RateUsShowed and hides the question.
+// level ShowOnLevel. ShowIfEnable opens the rate screen when CanShow holds. On OK the review
+// request starts and is not waited for; either answer stores RateUsShowed and hides the screen.
+// A review request still running when the service goes is abandoned.
 
 #include <memory>
+
+#include "engine/rx/CompositeDisposable.h"
 
 namespace Zorbit {
 
@@ -29,6 +33,8 @@ private:
     MainCanvas& _canvas;
     RateUsServiceConfig& _config;
     GameStorage& _gameStorage;
+    // After the requester: its running request goes first.
+    Engine::CompositeDisposable _composite;
 };
 
 }  // namespace Zorbit
