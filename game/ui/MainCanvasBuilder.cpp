@@ -61,9 +61,9 @@ struct Builder {
                       glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
         return Place(scene, parent, name, anchor, pivot, position, size);
     }
-    // An empty placeholder next to `like` (same parent and anchors), at `position`.
+    // An empty HUD placeholder with the same anchors as `like`, at `position`.
     RectTransform& Spot(const std::string& name, const RectTransform& like, glm::vec2 position) {
-        RectTransform& r = Engine::CreateUIObject(scene, name, like.ParentRect());
+        RectTransform& r = Engine::CreateUIObject(scene, name, &hud);
         r.SetAnchors(like.AnchorMin(), like.AnchorMax());
         r.SetPivot(like.Pivot());
         r.SetAnchoredPosition(position);

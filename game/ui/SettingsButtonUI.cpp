@@ -29,7 +29,7 @@ void SettingsButtonUI::Hide() {
 void SettingsButtonUI::SlideTo(Engine::RectTransform* place) {
     UITweens::Kill(_slide);
     if (!place) return;
-    _slide = UITweens::LocalMoveTo(GetTransform(), *place, _duration);
+    _slide = UITweens::LocalMoveToPlace(GetTransform(), *place, _duration);
 }
 
 void SettingsButtonUI::OnDestroy() {

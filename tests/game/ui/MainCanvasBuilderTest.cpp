@@ -143,7 +143,8 @@ TEST_F(MainCanvasSafeAreaTest, TheHudMovesOutOfANotchWhileALeftInsetIsIgnored) {
     // A phone on its side would have the notch at the left; here a notch of 90 px at the top,
     // a home bar of 40 px at the bottom and 30 px cut off at the left.
     DEZ::SafeArea::Set({{30, 40}, {690, 1150}});
-    Frames(2);  // fitted one frame after start
+    canvas->SettingsButton->Show();  // as the main menu does, before the first frame
+    Frames(2);                       // fitted one frame after start
     const Engine::Rect area =
         ScreenRectOf(*scene->Find("SafeArea")->GetComponent<Engine::RectTransform>());
     EXPECT_NEAR(area.XMin(), 0.0f, 1e-3f) << "the left inset still anchors the HUD at x = 0";
@@ -153,6 +154,10 @@ TEST_F(MainCanvasSafeAreaTest, TheHudMovesOutOfANotchWhileALeftInsetIsIgnored) {
         ScreenRectOf(*scene->Find("Level")->GetComponent<Engine::RectTransform>());
     EXPECT_LE(level.YMax(), 1190.0f) << "the level label sits below the notch";
     EXPECT_LE(ScreenRectOf(*canvas->Money).YMax(), 1190.0f);
+    Seconds(1.0);
+    EXPECT_LE(ScreenRectOf(*canvas->SettingsButton).YMax(), 1190.0f)
+        << "the settings button sits below the notch";
+    EXPECT_GE(ScreenRectOf(*canvas->SettingsButton).XMin(), 0.0f);
     const Engine::Rect top =
         ScreenRectOf(*scene->Find("SafeAreaTop")->GetComponent<Engine::RectTransform>());
     const Engine::Rect bottom =
