@@ -14,7 +14,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
+#include "framework/safearea/SafeAreaUI.h"
 #include "game/core/MainCanvas.h"
+#include "game/ui/HeadBannerLayer.h"
 #include "game/ui/Joystick.h"
 #include "game/ui/LevelLabelUI.h"
 #include "game/ui/MoneyLabelUI.h"
@@ -52,14 +54,16 @@ constexpr float kMargin = 24.0f;
 struct Builder {
     Engine::Scene& scene;
     RectTransform& root;
+    // The safe-area fitted parent of the HUD (labels and buttons); full screen on desktop.
+    RectTransform& hud;
 
     RectTransform& At(RectTransform& parent, const std::string& name, glm::vec2 anchor,
                       glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
         return Place(scene, parent, name, anchor, pivot, position, size);
     }
-    // An empty placeholder with the same anchors as `like`, at `position`.
+    // An empty HUD placeholder with the same anchors as `like`, at `position`.
     RectTransform& Spot(const std::string& name, const RectTransform& like, glm::vec2 position) {
-        RectTransform& r = Engine::CreateUIObject(scene, name, &root);
+        RectTransform& r = Engine::CreateUIObject(scene, name, &hud);
         r.SetAnchors(like.AnchorMin(), like.AnchorMax());
         r.SetPivot(like.Pivot());
         r.SetAnchoredPosition(position);
@@ -105,21 +109,21 @@ struct Builder {
 
 MoneyLabelUI& BuildMoney(Builder& b) {
     RectTransform& badge =
-        b.At(b.root, "Money", kTopRight, kTopRight, {-kMargin, -kMargin}, {210, 84});
-    AddShadow(b.scene, b.root, badge, Circle());
+        b.At(b.hud, "Money", kTopRight, kTopRight, {-kMargin, -kMargin}, {210, 84});
+    AddShadow(b.scene, b.hud, badge, Circle());
     AddImage(badge, Circle(), P::kWhite);
     Engine::Text& text = AddText(Fill(b.scene, badge, "Label", {14, 0, 20, 0}), "0", 38, P::kInk,
                                  TextAnchor::MiddleRight);
     RectTransform& coinPlace = b.At(badge, "CoinPlace", {1.0f, 0.5f}, kCenter, {-44, 0}, {48, 48});
     MoneyLabelUI& label = badge.GetGameObject().AddComponent<MoneyLabelUI>();
     label.SetMoneyIcon(" " + InlineIcon(SpriteIcon::Coin));
-    label.SetParts({&text, &coinPlace});
+    label.SetParts({&text, &coinPlace, &badge});
     return label;
 }
 
 void BuildLevel(Builder& b) {
-    RectTransform& badge = b.At(b.root, "Level", kTopCenter, kTopCenter, {0, -kMargin}, {200, 84});
-    AddShadow(b.scene, b.root, badge, Circle());
+    RectTransform& badge = b.At(b.hud, "Level", kTopCenter, kTopCenter, {0, -kMargin}, {200, 84});
+    AddShadow(b.scene, b.hud, badge, Circle());
     AddImage(badge, Circle(), P::kBlue);
     AddImage(Fill(b.scene, badge, "Shine", {10, 44, 10, 8}), Circle(),
              glm::vec4(1.0f, 1.0f, 1.0f, 0.18f));
@@ -130,7 +134,7 @@ void BuildLevel(Builder& b) {
 
 SettingsButtonUI& BuildSettingsButton(Builder& b) {
     Engine::Button& button =
-        b.IconButton(b.root, "SettingsButton", kTopLeft, kTopLeft, {kMargin, -kMargin}, 92,
+        b.IconButton(b.hud, "SettingsButton", kTopLeft, kTopLeft, {kMargin, -kMargin}, 92,
                      SpriteIcon::Settings, P::kWhite, P::kGrey, P::kInk);
     RectTransform& rect = *button.GetGameObject().GetComponent<RectTransform>();
     RectTransform& enable = b.Spot("SettingsButtonOn", rect, {kMargin, -kMargin});
@@ -144,7 +148,7 @@ SettingsButtonUI& BuildSettingsButton(Builder& b) {
 }
 
 ShopButtonUI& BuildShopButton(Builder& b) {
-    RectTransform& rect = b.At(b.root, "ShopButton", kLeft, kLeft, {kMargin, 160}, {124, 124});
+    RectTransform& rect = b.At(b.hud, "ShopButton", kLeft, kLeft, {kMargin, 160}, {124, 124});
     Engine::Button& button = AddRaisedButton(b.scene, rect, Panel(), P::kOrange, P::kOrangeDark);
     RectTransform& face =
         *rect.GetTransform().GetChild(0).GetGameObject().GetComponent<RectTransform>();
@@ -168,11 +172,33 @@ ShopButtonUI& BuildShopButton(Builder& b) {
 }
 
 UpgradeMenuUI& BuildUpgradeMenu(Builder& b) {
-    RectTransform& menu = b.At(b.root, "UpgradeMenu", kBottom, kBottom, {0, 48}, {640, 210});
+    RectTransform& menu = b.At(b.hud, "UpgradeMenu", kBottom, kBottom, {0, 48}, {640, 210});
     AddPanel(menu, glm::vec4(1.0f, 1.0f, 1.0f, 0.92f));
     UpgradeMenuUI& ui = menu.GetGameObject().AddComponent<UpgradeMenuUI>();
     menu.GetGameObject().SetActive(false);
     return ui;
+}
+
+// --- Safe area and banners -------------------------------------------------------------------
+
+// The layer the head banners are drawn on: full screen, below the HUD, taking no touch.
+void BuildHeadBannerLayer(Engine::Scene& scene, RectTransform& root) {
+    Fill(scene, root, "HeadBanners").GetGameObject().AddComponent<HeadBannerLayer>();
+}
+
+// The HUD's parent, fitted to the safe area one frame after start, and the bars over the unsafe
+// strips (zero height where the whole screen is safe).
+RectTransform& BuildSafeArea(Engine::Scene& scene, RectTransform& root) {
+    RectTransform& area = Fill(scene, root, "SafeArea");
+    RectTransform& top = Fill(scene, root, "SafeAreaTop");
+    RectTransform& bottom = Fill(scene, root, "SafeAreaBottom");
+    AddImage(top, Circle(), P::kInk).SetSprite(std::nullopt);
+    AddImage(bottom, Circle(), P::kInk).SetSprite(std::nullopt);
+    // Until the fit runs, the bars cover nothing.
+    top.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    bottom.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    area.GetGameObject().AddComponent<DEZ::SafeAreaUI>().SetParts({&top, &bottom});
+    return area;
 }
 
 // --- Play widgets ----------------------------------------------------------------------------
@@ -328,6 +354,7 @@ SliderUI& Slider(Builder& b, RectTransform& row) {
 SettingsUI& BuildSettings(Builder& b) {
     RectTransform& screen = b.Screen("Settings");
     Engine::Image& dim = b.Dim(screen);
+    dim.SetAlpha(0.0f);  // the panel fades it in
     Engine::CanvasGroup& group = screen.GetGameObject().AddComponent<Engine::CanvasGroup>();
     RectTransform& content = b.At(screen, "Content", kCenter, kCenter, {0, 40}, {600, 460});
     RectTransform& card = Card(b, content, "SETTINGS", {600, 460}, P::kBlue);
@@ -362,6 +389,7 @@ SettingsUI& BuildSettings(Builder& b) {
 RateScreenUI& BuildRateUs(Builder& b) {
     RectTransform& screen = b.Screen("RateUs");
     Engine::Image& dim = b.Dim(screen);
+    dim.SetAlpha(0.0f);  // the panel fades it in
     RectTransform& main = b.At(screen, "Main", kCenter, kCenter, {0, 40}, {600, 520});
     RectTransform& card = Card(b, main, "RATE US", {600, 520}, P::kPurple);
     AddText(b.At(card, "Question", kCenter, kCenter, {0, 110}, {540, 60}), "Enjoying the game?", 40,
@@ -390,9 +418,12 @@ MainCanvas& BuildMainCanvas(Engine::Scene& scene) {
     Engine::GameObject& root = canvas.GetGameObject();
     root.AddComponent<Engine::EventSystem>();
     MainCanvas& main = root.AddComponent<MainCanvas>();
-    Builder b{scene, canvas.GetRectTransform()};
+    RectTransform& rootRect = canvas.GetRectTransform();
 
-    // Hierarchy order is draw order: HUD, play widgets, then the screens, the rate-us on top.
+    // Hierarchy order is draw order: head banners, the HUD with the safe-area bars, play
+    // widgets, then the screens, the rate-us on top.
+    BuildHeadBannerLayer(scene, rootRect);
+    Builder b{scene, rootRect, BuildSafeArea(scene, rootRect)};
     BuildLevel(b);
     main.Money = &BuildMoney(b);
     main.SettingsButton = &BuildSettingsButton(b);

@@ -7,11 +7,15 @@
 // - A new root object "MainCanvas" carries the Engine::Canvas, the MainCanvas holder with every
 //   field set, and the Engine::EventSystem (MainCanvasEventSystem finds it; give it the game's
 //   InputSystem, which the builder does not know).
-// - HUD: money label top right, level label top centre, settings button top left, shop button on
-//   the left side, upgrade menu at the bottom. The settings and shop buttons wait at their
+// - Under everything, the full-screen HeadBannerLayer on which head banners are drawn.
+// - HUD, inside the "SafeArea" object (DEZ::SafeAreaUI: fitted to the host's safe area one frame
+//   after start, with its top and bottom bars over the unsafe strips): money label top right,
+//   level label top centre, settings button top left, shop button on the left side, upgrade
+//   menu at the bottom. The settings and shop buttons wait at their
 //   off-screen places, non-interactable, for the main menu to show them.
 // - Hidden at start: the result, settings, shop and rate-us screens, the tutorial, the joystick
-//   and the upgrade menu. The praise text is active and invisible.
+//   and the upgrade menu; the dims behind the settings and rate-us panels are transparent. The
+//   praise text is active and invisible.
 // - The root is left active. The widgets subscribe to nothing until the composition root injects
 //   the tree (their Construct), which must happen before the first frame.
 

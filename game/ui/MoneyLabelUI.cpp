@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/di/DiContainer.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/storage/GameStorage.h"
@@ -41,6 +42,7 @@ void MoneyLabelUI::OnDestroy() {
 void MoneyLabelUI::Show(int money) {
     if (!_parts.textMesh) return;
     _parts.textMesh->SetText(std::to_string(money) + _moneyIcon);
+    if (_parts.layout) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*_parts.layout);
     if (_pulse) _pulse->Complete();
     _pulse = Engine::Tweens::Scale(_parts.textMesh->GetTransform(), kPulseScale, kPulseDuration)
                  ->SetLoops(2, Engine::LoopType::Yoyo);

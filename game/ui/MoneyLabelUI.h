@@ -3,9 +3,11 @@
 //
 // Contract:
 // - From Construct (or Setup) on it follows GameStorage::Money: the current value at once, then
-//   every write. Each value shows as the number followed by MoneyIcon(); a pulse running from
-//   the last value is completed first, then the text scales to 1.1 over 0.25 s and back, so the
-//   label never grows past 1.1 however fast the money changes.
+//   every write. Each value shows as the number followed by MoneyIcon(); the layout part (the
+//   badge that fits the text, if given) is rebuilt at once, so the badge and CoinPlace() fit the
+//   new text in the same frame; a pulse running from the last value is completed first, then
+//   the text scales to 1.1 over 0.25 s and back (two loops, yoyo), so the label never grows
+//   past 1.1 however fast the money changes.
 // - CoinPlace() is where flying coins land: the world position of the target place (the label's
 //   own position until one is given).
 // - Before Construct it shows nothing and subscribes to nothing, so the canvas can be built
@@ -34,6 +36,7 @@ public:
     struct Parts {
         Engine::Text* textMesh = nullptr;
         Engine::RectTransform* targetCoinPlace = nullptr;
+        Engine::RectTransform* layout = nullptr;
     };
 
     void SetParts(const Parts& parts) { _parts = parts; }

@@ -1,7 +1,6 @@
 #include "game/ui/SettingsButtonUI.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/UITweens.h"
@@ -30,8 +29,7 @@ void SettingsButtonUI::Hide() {
 void SettingsButtonUI::SlideTo(Engine::RectTransform* place) {
     UITweens::Kill(_slide);
     if (!place) return;
-    _slide =
-        UITweens::LocalMoveTo(GetTransform(), *place, _duration)->SetEase(Engine::Ease::OutCubic);
+    _slide = UITweens::LocalMoveToPlace(GetTransform(), *place, _duration);
 }
 
 void SettingsButtonUI::OnDestroy() {

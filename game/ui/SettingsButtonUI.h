@@ -2,7 +2,8 @@
 // SettingsButtonUI: the gear button of the main menu, which opens the settings panel.
 //
 // Contract:
-// - Show() makes the button interactable and slides it to the enable place over Duration();
+// - Show() makes the button interactable and slides it to the enable place over Duration()
+//   (the tween engine's default ease);
 //   Hide() makes it non-interactable at once and slides it to the disable place. A new slide
 //   replaces a running one.
 // - Clicked() emits once per click of the button while it is interactable.

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/di/DiContainer.h"
+#include "engine/rx/FrameTimer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -28,9 +29,8 @@ void SettingsUI::SetParts(const Parts& parts) {
     }
     _parts = parts;
     _closeToken = 0;
-    if (_parts.closeButton) {
-        _closeToken = _parts.closeButton->OnClick().AddListener([this] { Hide(); });
-    }
+    _bound = false;
+    BindWhenReady();
 }
 
 void SettingsUI::Construct(Engine::DiContainer& container) {
@@ -38,6 +38,26 @@ void SettingsUI::Construct(Engine::DiContainer& container) {
 }
 
 void SettingsUI::Setup(GameStorage& storage) {
+    _storage = &storage;
+    _bound = false;
+    BindWhenReady();
+}
+
+void SettingsUI::Start() {
+    // A zero delay fires in the next frame's timer step.
+    _nextFrame.Set(Engine::FrameTimer::Once(0.0, true, [this](long long) {
+        _frameAfterStart = true;
+        BindWhenReady();
+    }));
+}
+
+void SettingsUI::BindWhenReady() {
+    if (_bound || !_frameAfterStart || !_storage) return;
+    _bound = true;
+    GameStorage& storage = *_storage;
+    if (_parts.closeButton && _closeToken == 0) {
+        _closeToken = _parts.closeButton->OnClick().AddListener([this] { Hide(); });
+    }
     if (_parts.haptic) {
         _parts.haptic->Bind(storage.Haptic.AsObservable(),
                             [&storage](bool on) { storage.Haptic.SetValue(on); });
@@ -73,7 +93,6 @@ void SettingsUI::Show(std::function<void()> onClose) {
             Engine::Tweens::Scale(content, 1.0f, _duration)->SetEase(Engine::Ease::InCubic));
     }
     if (_parts.background) {
-        _parts.background->SetAlpha(0.0f);
         sequence->Join(UITweens::FadeGraphic(*_parts.background, _backgroundFade, _duration));
     }
     if (_parts.content) {
@@ -105,6 +124,7 @@ void SettingsUI::Hide() {
 }
 
 void SettingsUI::OnDestroy() {
+    _nextFrame.Dispose();
     UITweens::Kill(_animation);
 }
 

@@ -3,13 +3,16 @@
 // button.
 //
 // Contract:
-// - From Construct (or Setup) on, the switch shows and writes GameStorage::Haptic, and the two
-//   sliders GameStorage::SoundLevel and GameStorage::ScreamLevel; every edit is one write of the
-//   stored setting (which stores it at once). Edits are only possible while the panel is shown,
-//   so after the storage was loaded.
+// - One frame after the panel starts (its first frame shown), and once the storage is given
+//   (Construct or Setup), the switch is bound to GameStorage::Haptic, the two sliders to
+//   GameStorage::SoundLevel and GameStorage::ScreamLevel, and the close button to Hide(). Every
+//   edit is one write of the stored setting (which stores it at once). Binding this late means
+//   the storage has long been loaded, so the switch's knob is placed at the stored value at once
+//   instead of sliding there from the zero value.
 // - Show(onClose): remembers onClose, activates the panel, makes it interactable, and pops the
-//   content in (scale 0 to 1 over Duration(), ease in-cubic, while the background fades to the
-//   background alpha, then a punch of the scale by 0.15 over Duration(), 5 vibrations).
+//   content in (scale 0 to 1 over Duration(), ease in-cubic, while the background fades from
+//   where it is to the background alpha, then a punch of the scale by 0.15 over Duration(),
+//   5 vibrations, elasticity 1).
 // - Hide() (also the close button): non-interactable at once; the content scales to 0 (in-cubic)
 //   while the background fades out; then the panel is deactivated and the remembered callback
 //   runs, exactly once per Show. Hide on a hidden panel does nothing.
@@ -18,6 +21,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/di/IInjectable.h"
+#include "engine/rx/SerialDisposable.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UIEvent.h"
 
@@ -60,10 +64,17 @@ public:
     void SetBackgroundFade(float alpha) { _backgroundFade = alpha; }
 
 protected:
+    void Start() override;
     void OnDestroy() override;
 
 private:
+    void BindWhenReady();
+
     Parts _parts;
+    GameStorage* _storage = nullptr;
+    bool _frameAfterStart = false;
+    bool _bound = false;
+    Engine::SerialDisposable _nextFrame;
     float _duration = 0.25f;
     float _backgroundFade = 0.6f;
     std::function<void()> _onClose;

@@ -52,7 +52,7 @@ void ShopButtonUI::Show() {
     if (_parts.alertIcon) _parts.alertIcon->SetActive(newItems);
     if (_parts.button) _parts.button->SetInteractable(true);
     if (!_parts.enableRect) return;
-    _slide = UITweens::LocalMoveTo(GetTransform(), *_parts.enableRect, _duration)
+    _slide = UITweens::LocalMoveToPlace(GetTransform(), *_parts.enableRect, _duration)
                  ->SetEase(Engine::Ease::OutBack);
     if (newItems) _slide->OnComplete([this] { StartIdle(); });
 }
@@ -73,7 +73,7 @@ void ShopButtonUI::Hide() {
     KillAnimations();
     if (_parts.button) _parts.button->SetInteractable(false);
     if (!_parts.disableRect) return;
-    _slide = UITweens::LocalMoveTo(GetTransform(), *_parts.disableRect, _duration);
+    _slide = UITweens::LocalMoveToPlace(GetTransform(), *_parts.disableRect, _duration);
 }
 
 void ShopButtonUI::KillAnimations() {

@@ -1,5 +1,10 @@
 #include "game/ui/UITweens.h"
 
+#include <memory>
+#include <optional>
+
+#include <glm/common.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -38,18 +43,34 @@ glm::vec3 LocalPositionOf(const Engine::RectTransform& rect) {
     return rect.GetTransform().LocalPosition();
 }
 
+namespace {
+glm::vec3 CurrentLocalPosition(Engine::Transform& transform) {
+    if (auto* rect = transform.GetGameObject().GetComponent<Engine::RectTransform>()) {
+        return LocalPositionOf(*rect);
+    }
+    return transform.LocalPosition();
+}
+}  // namespace
+
 Vec3Tween LocalMoveTo(Engine::Transform& transform, const Engine::RectTransform& place,
                       float duration) {
     const glm::vec3 target = LocalPositionOf(place);
     auto tween = Engine::Tweens::To<glm::vec3>(
-        [&transform] {
-            if (auto* rect = transform.GetGameObject().GetComponent<Engine::RectTransform>()) {
-                return LocalPositionOf(*rect);
-            }
-            return transform.LocalPosition();
-        },
+        [&transform] { return CurrentLocalPosition(transform); },
         [&transform](const glm::vec3& p) { transform.SetLocalPosition(p); }, target, duration);
     tween->SetLink(transform.GetGameObject());
+    return tween;
+}
+
+FloatTween LocalMoveToPlace(Engine::Transform& transform, const Engine::RectTransform& place,
+                            float duration) {
+    auto start = std::make_shared<std::optional<glm::vec3>>();
+    auto tween =
+        Engine::Tweens::Virtual(0.0f, 1.0f, duration, [&transform, &place, start](float f) {
+            if (!*start) *start = CurrentLocalPosition(transform);
+            transform.SetLocalPosition(glm::mix(**start, LocalPositionOf(place), f));
+        });
+    tween->SetLink(transform.GetGameObject());  // the place shares its parent, so its life
     return tween;
 }
 

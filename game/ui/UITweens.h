@@ -33,6 +33,11 @@ ColorTween ColorTo(Engine::Graphic& graphic, const glm::vec4& color, float durat
 // parent; the placeholder's position is taken now, laid out for the current screen.
 Vec3Tween LocalMoveTo(Engine::Transform& transform, const Engine::RectTransform& place,
                       float duration);
+// As LocalMoveTo, but the placeholder's position is read again at every step (the start is
+// read at the first step), so the move lands on it even when a layout moves it meanwhile: a
+// HUD slide started before the safe-area fit of the HUD's parent still ends on its place.
+FloatTween LocalMoveToPlace(Engine::Transform& transform, const Engine::RectTransform& place,
+                            float duration);
 // The local position a laid-out rect has now (its pivot in the parent's space).
 glm::vec3 LocalPositionOf(const Engine::RectTransform& rect);
 

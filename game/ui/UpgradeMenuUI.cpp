@@ -10,7 +10,9 @@ void UpgradeMenuUI::Construct(Engine::DiContainer& container) {
     Setup(container.Resolve<UpgradePlayerMenuService>());
 }
 
-bool UpgradeMenuUI::IsAvailable() const { return _service && _service->IsAvailable(); }
+bool UpgradeMenuUI::IsAvailable() const {
+    return _service && _service->IsAvailable();
+}
 
 void UpgradeMenuUI::Show() {
     if (!_service || !IsAvailable()) return;

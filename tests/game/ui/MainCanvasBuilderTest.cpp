@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/safearea/SafeArea.h"
+#include "game/ui/HeadBannerLayer.h"
 #include "game/ui/Joystick.h"
 #include "game/ui/MoneyLabelUI.h"
 #include "game/ui/RateScreenUI.h"
@@ -127,6 +129,65 @@ TEST_F(MainCanvasBuilderTest, AnOpenScreenTakesEveryTouch) {
     EXPECT_TRUE(Zorbit::MainCanvasEventSystem(*canvas).IsPointerOverUI(0));
     pointer.Release();
     Play();
+}
+
+class MainCanvasSafeAreaTest : public MainCanvasBuilderTest {
+protected:
+    void TearDown() override {
+        DEZ::SafeArea::Reset();
+        MainCanvasBuilderTest::TearDown();
+    }
+};
+
+TEST_F(MainCanvasSafeAreaTest, TheHudMovesOutOfANotchWhileALeftInsetIsIgnored) {
+    // A phone on its side would have the notch at the left; here a notch of 90 px at the top,
+    // a home bar of 40 px at the bottom and 30 px cut off at the left.
+    DEZ::SafeArea::Set({{30, 40}, {690, 1150}});
+    canvas->SettingsButton->Show();  // as the main menu does, before the first frame
+    Frames(2);                       // fitted one frame after start
+    const Engine::Rect area =
+        ScreenRectOf(*scene->Find("SafeArea")->GetComponent<Engine::RectTransform>());
+    EXPECT_NEAR(area.XMin(), 0.0f, 1e-3f) << "the left inset still anchors the HUD at x = 0";
+    EXPECT_NEAR(area.XMax(), 720.0f, 1e-3f);
+    EXPECT_NEAR(area.YMax(), 1190.0f, 1e-3f);
+    const Engine::Rect level =
+        ScreenRectOf(*scene->Find("Level")->GetComponent<Engine::RectTransform>());
+    EXPECT_LE(level.YMax(), 1190.0f) << "the level label sits below the notch";
+    EXPECT_LE(ScreenRectOf(*canvas->Money).YMax(), 1190.0f);
+    Seconds(1.0);
+    EXPECT_LE(ScreenRectOf(*canvas->SettingsButton).YMax(), 1190.0f)
+        << "the settings button sits below the notch";
+    EXPECT_GE(ScreenRectOf(*canvas->SettingsButton).XMin(), 0.0f);
+    const Engine::Rect top =
+        ScreenRectOf(*scene->Find("SafeAreaTop")->GetComponent<Engine::RectTransform>());
+    const Engine::Rect bottom =
+        ScreenRectOf(*scene->Find("SafeAreaBottom")->GetComponent<Engine::RectTransform>());
+    EXPECT_EQ(top, (Engine::Rect{{0, 1190}, {720, 90}}));
+    EXPECT_EQ(bottom, (Engine::Rect{{0, 0}, {720, 40}}));
+    canvas->UpgradeMenu->GetGameObject().SetActive(true);
+    EXPECT_GE(ScreenRectOf(*canvas->UpgradeMenu).YMin(), 40.0f) << "above the home bar";
+}
+
+TEST_F(MainCanvasSafeAreaTest, OnDesktopTheHudHasTheWholeScreenAndTheBarsNothing) {
+    Frames(2);
+    EXPECT_EQ(ScreenRectOf(*scene->Find("SafeArea")->GetComponent<Engine::RectTransform>()),
+              (Engine::Rect{{0, 0}, {720, 1280}}));
+    EXPECT_EQ(
+        ScreenRectOf(*scene->Find("SafeAreaTop")->GetComponent<Engine::RectTransform>()).size.y,
+        0.0f);
+    EXPECT_EQ(
+        ScreenRectOf(*scene->Find("SafeAreaBottom")->GetComponent<Engine::RectTransform>()).size.y,
+        0.0f);
+}
+
+TEST_F(MainCanvasBuilderTest, HeadBannersAreDrawnUnderTheHud) {
+    Engine::Transform& root = canvas->GetTransform();
+    ASSERT_NE(scene->Find("HeadBanners"), nullptr);
+    EXPECT_NE(scene->Find("HeadBanners")->GetComponent<Zorbit::HeadBannerLayer>(), nullptr);
+    EXPECT_EQ(&root.GetChild(0).GetGameObject(), scene->Find("HeadBanners"))
+        << "first child: drawn first, under everything";
+    EXPECT_EQ(Zorbit::HeadBannerLayer::Of(*canvas),
+              scene->Find("HeadBanners")->GetComponent<Zorbit::HeadBannerLayer>());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/RateScreenUI.h"
 #include "game/ui/RewardPraiseConfig.h"
@@ -15,6 +16,7 @@
 #include "game/ui/RewardPraiseUI.h"
 #include "game/ui/ShopUI.h"
 #include "game/ui/TutorialUI.h"
+#include "game/ui/UIKit.h"
 #include "game/ui/UpgradeMenuUI.h"
 #include "tests/game/ui/MainCanvasFixture.h"
 
@@ -172,6 +174,40 @@ TEST_F(ScreensTest, RateUsAnswersOncePerShowWithTheButtonPressed) {
         Seconds(0.5);
         EXPECT_FALSE(rate.GetGameObject().ActiveSelf());
     }
+}
+
+TEST_F(ScreensTest, RateUsPressesTheButtonBeforeAnsweringAndPopsItsPanel) {
+    Zorbit::RateScreenUI& rate = *canvas->RateUs;
+    auto& dim = *rate.GetGameObject().GetComponentInChildren<Engine::Image>(true);
+    auto& main = scene->Find("Main", true)->GetTransform();
+    std::vector<bool> answers;
+    rate.Show([&](bool ok) { answers.push_back(ok); });
+    EXPECT_FLOAT_EQ(dim.Alpha(), 0.0f);
+    EXPECT_EQ(main.LocalScale(), glm::vec3(0.0f));
+    Seconds(0.5);  // fade 0.3 s
+    EXPECT_FLOAT_EQ(dim.Alpha(), Zorbit::UIKit::Palette::kDim.a);
+    EXPECT_FLOAT_EQ(main.LocalScale().x, 1.0f);
+
+    // Press of 0.1 s to 0.8, the answer, then 0.1 s back to 1.
+    Engine::Button& ok = ButtonOn(rate, "Ok");
+    ok.OnClick().Invoke();
+    Frames(3);
+    EXPECT_TRUE(answers.empty()) << "no answer while the button goes down";
+    EXPECT_LT(ok.GetTransform().LocalScale().x, 1.0f);
+    EXPECT_GT(ok.GetTransform().LocalScale().x, 0.8f);
+    Frames(4);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    Seconds(0.2);
+    EXPECT_FLOAT_EQ(ok.GetTransform().LocalScale().x, 1.0f);
+
+    rate.Hide();
+    Frames(6);
+    EXPECT_TRUE(rate.GetGameObject().ActiveSelf());
+    EXPECT_LT(main.LocalScale().x, 1.0f);
+    EXPECT_GT(dim.Alpha(), 0.0f);
+    Seconds(0.3);
+    EXPECT_FALSE(rate.GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(dim.Alpha(), 0.0f);
 }
 
 // --- Upgrade menu ----------------------------------------------------------------------------

@@ -2,11 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/SettingsButtonUI.h"
 #include "game/ui/SettingsUI.h"
 #include "game/ui/SliderUI.h"
 #include "game/ui/ToggleUI.h"
+#include "game/ui/UIKit.h"
 #include "tests/game/ui/MainCanvasFixture.h"
 
 namespace {
@@ -153,6 +155,46 @@ TEST_F(SettingsButtonTest, ClicksOnlyWhileShown) {
     Play();
     EXPECT_EQ(clicks, 1);
     sub->Dispose();
+}
+
+// The panel of the main canvas, before anything was shown.
+class SettingsPanelStartTest : public GameUITest::MainCanvasFixture {};
+
+TEST_F(SettingsPanelStartTest, BindsTheStoredSettingsOneFrameAfterItsFirstShowing) {
+    Zorbit::SettingsUI& settings = *canvas->Settings;
+    auto& sound = *scene->Find("Sound", true)->GetComponentInChildren<Zorbit::SliderUI>(true);
+    auto& haptic = *scene->Find("Haptic", true)->GetComponentInChildren<Zorbit::ToggleUI>(true);
+    auto& knob = scene->Find("Knob", true)->GetTransform();
+    storage->SoundLevel.SetValue(0.4f);
+    storage->Haptic.SetValue(true);
+    Inject(settings);
+    Frames(3);
+    EXPECT_FLOAT_EQ(sound.Value(), 0.0f) << "a panel never shown has not started";
+    settings.Show([] {});
+    Frames(1);  // starts in this frame
+    EXPECT_FLOAT_EQ(sound.Value(), 0.0f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(sound.Value(), 0.4f);
+    EXPECT_TRUE(haptic.Value());
+    const glm::vec3 on = scene->Find("On", true)->GetTransform().LocalPosition();
+    EXPECT_EQ(knob.LocalPosition(), on) << "the knob is placed at the stored value at once";
+}
+
+TEST_F(SettingsPanelStartTest, ThePanelPopsInWhileTheBackgroundFadesFromTransparent) {
+    Zorbit::SettingsUI& settings = *canvas->Settings;
+    Inject(settings);
+    auto& dim = *settings.GetGameObject().GetComponentInChildren<Engine::Image>(true);
+    auto& content = scene->Find("Content", true)->GetTransform();
+    EXPECT_FLOAT_EQ(dim.Alpha(), 0.0f);
+    settings.Show([] {});
+    EXPECT_EQ(content.LocalScale(), glm::vec3(0.0f));
+    Frames(8);
+    EXPECT_GT(dim.Alpha(), 0.0f);
+    EXPECT_LT(dim.Alpha(), Zorbit::UIKit::Palette::kDim.a);
+    EXPECT_LT(content.LocalScale().x, 0.5f) << "in-cubic: slow at first";
+    Seconds(1.0);
+    EXPECT_FLOAT_EQ(dim.Alpha(), Zorbit::UIKit::Palette::kDim.a);
+    EXPECT_NEAR(content.LocalScale().x, 1.0f, 1e-4f) << "the punch settles back on 1";
 }
 
 }  // namespace
