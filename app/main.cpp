@@ -135,7 +135,7 @@ int RunHeadless(const Zorbit::LaunchOptions& o) {
     Engine::Scene scene;
     input.SetScreenSize(
         {Zorbit::LaunchOptions::kDefaultWindowWidth, Zorbit::LaunchOptions::kDefaultWindowHeight});
-    Zorbit::GameScene game(scene, *services.store, input, audio);
+    Zorbit::GameScene game(scene, *services.store, input, audio, services.kit.get());
     game.Start();
     const int run =
         Engine::HeadlessLoop::RunFrames(scene, o.frames.value_or(kHeadlessDefaultFrames));
@@ -174,7 +174,7 @@ int RunWindowed(const Zorbit::LaunchOptions& o) {
         Engine::RealtimeLoop loop(*window, scene, *renderer);
         loop.SetInput(&input);
         loop.SetAudio(&audio);
-        Zorbit::GameScene game(scene, *services.store, input, audio);
+        Zorbit::GameScene game(scene, *services.store, input, audio, services.kit.get());
         game.Start();
         loop.SetPersistHook([&services] { services.store->Checkpoint(); });
         loop.SetRenderHook([&view, &scene](Engine::IRenderer& r) { view.Render(scene, r); });

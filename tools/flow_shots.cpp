@@ -4,8 +4,8 @@
 //
 //   flow_shots OUTDIR        (SDL_VIDEODRIVER=offscreen gives a GL context without a display)
 //
-// Progress lives in memory; the remote tuning is the built-in one. Exit status 0 when every shot
-// was written, 1 otherwise.
+// Progress lives in memory; the remote tuning is the built-in one; the publisher kit writes its
+// analytics to OUTDIR/analytics.jsonl. Exit status 0 when every shot was written, 1 otherwise.
 
 #include <cstdio>
 #include <filesystem>
@@ -21,20 +21,25 @@
 #include "engine/host/Window.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedPointer.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PixelImage.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/character/Character.h"
 #include "game/character/CharacterAgent.h"
 #include "game/character/CharcterService.h"
 #include "game/core/GameScene.h"
 #include "game/core/GameView.h"
 #include "game/core/MainCanvas.h"
 #include "game/core/MainStateMachine.h"
+#include "game/storage/DVR.h"
+#include "game/track/SandWallTrigger.h"
 #include "game/ui/ResultScreenUI.h"
 #include "game/ui/SettingsButtonUI.h"
 #include "game/ui/ShopButtonUI.h"
+#include "platform/publisher/PublisherKit.h"
 
 namespace {
 
@@ -43,12 +48,12 @@ using State = Zorbit::MainStateMachine::State;
 class Session {
 public:
     Session(Engine::Window& window, Engine::IRenderer& renderer, Zorbit::GameView& view,
-            std::filesystem::path out, int startLevel)
+            Platform::PublisherKit& kit, std::filesystem::path out, int startLevel)
         : _window(window), _renderer(renderer), _view(view), _out(std::move(out)) {
         _input.SetSource(&_pointer);
         _input.SetScreenSize(window.DrawableSize());
         if (startLevel > 0) _store.SetInt("CURRENTLEVEL", startLevel);
-        _game = std::make_unique<Zorbit::GameScene>(_scene, _store, _input, _audio);
+        _game = std::make_unique<Zorbit::GameScene>(_scene, _store, _input, _audio, &kit);
         _game->Start();
     }
     ~Session() { _game.reset(); }
@@ -89,6 +94,15 @@ public:
         return ok;
     }
     Zorbit::GameScene& Game() { return *_game; }
+    // A sand wall on the runner's body: the next physics step ends the run.
+    void SandWallOnTheRunner() {
+        auto& runner = _game->Container().Resolve<Zorbit::CharcterService>();
+        Engine::GameObject& wall = _scene.CreateGameObject("SandWall");
+        wall.GetTransform().SetPosition(runner.Character()->GetTransform().Position() +
+                                        glm::vec3(0.0f, 0.9f, 0.3f));
+        wall.AddComponent<Engine::BoxCollider>(glm::vec3(0.0f), glm::vec3(1.0f));
+        wall.AddComponent<Zorbit::SandWallTrigger>();
+    }
     Zorbit::MainCanvas& Canvas() { return _game->Canvas(); }
     Zorbit::CharacterAgent& Agent() {
         return *_game->Container().Resolve<Zorbit::CharcterService>().Agent();
@@ -135,9 +149,15 @@ int main(int argc, char** argv) {
             return 1;
         }
         Zorbit::GameView view("");
+        Platform::PublisherKitOptions kitOptions;
+        kitOptions.dataDir = out;
+        std::filesystem::remove(out / "analytics.jsonl", ec);
+        Platform::PublisherKit kit(kitOptions);
+        kit.AttachToFrame();
+        Platform::IPublisherKit* previousKit = Zorbit::DVR::SetKit(&kit);
         {
             // The first level: menu, fly-over, run, final track, result, the next menu.
-            Session s(*window, *renderer, view, out, 0);
+            Session s(*window, *renderer, view, kit, out, 0);
             s.Frames(60);
             ok &= s.Shot("01-menu.png");
             s.Tap(s.At(0.5f, 0.35f));
@@ -163,7 +183,7 @@ int main(int argc, char** argv) {
         }
         {
             // A fight level: the arena, then the result; then the shop from the menu.
-            Session s(*window, *renderer, view, out, 6);
+            Session s(*window, *renderer, view, kit, out, 6);
             s.Frames(60);
             s.Tap(s.At(0.5f, 0.35f));
             ok &= s.Until(State::Game, 400);
@@ -175,11 +195,35 @@ int main(int argc, char** argv) {
             ok &= s.Shot("09-fight-result.png");
             s.TapOn(*s.Canvas().Result->GetGameObject().GetComponentInChildren<Engine::Button>());
             ok &= s.Until(State::MainMenu, 10);
-            s.Frames(60);
+            // The interstitial after a won level: closable once its countdown has run.
+            s.Frames(30);
+            ok &= s.Shot("10-after-level-interstitial.png");
+            s.Frames(200);
+            ok &= kit.CloseAd();
+            s.Frames(30);
             s.TapOn(*s.Canvas().ShopButton);
             s.Frames(40);
-            ok &= s.Shot("10-shop.png");
+            ok &= s.Shot("11-shop.png");
         }
+        {
+            // The second level lost on a sand wall: the failed result and the interstitial.
+            Session s(*window, *renderer, view, kit, out, 1);
+            s.Frames(60);
+            s.Tap(s.At(0.5f, 0.35f));
+            ok &= s.Until(State::Game, 400);
+            s.Frames(30);
+            s.SandWallOnTheRunner();
+            ok &= s.Until(State::Result, 10);
+            s.Frames(30);
+            ok &= s.Shot("12-failed-with-interstitial.png");
+            s.Frames(200);
+            ok &= s.Shot("13-interstitial-closable.png");
+            ok &= kit.CloseAd();
+            s.Frames(60);
+            ok &= s.Shot("14-failed-result.png");
+        }
+        Zorbit::DVR::SetKit(previousKit);
     }
+    if (!ok) std::fprintf(stderr, "flow_shots: the flow did not go as scripted\n");
     return ok ? 0 : 1;
 }

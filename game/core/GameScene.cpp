@@ -33,6 +33,7 @@
 #include "game/presentation/GameSounds.h"
 #include "game/presentation/MainCamera.h"
 #include "game/presentation/ShootFXServiceConfig.h"
+#include "game/services/AdOverlayView.h"
 #include "game/services/AdServiceConfig.h"
 #include "game/services/RateUsServiceConfig.h"
 #include "game/storage/DVRWrapper.h"
@@ -69,8 +70,10 @@ void ForEachConfigurationAsset(Visit&& add) {
 }  // namespace
 
 GameScene::GameScene(Engine::Scene& scene, Engine::IKeyValueStore& store,
-                     Engine::InputSystem& input, Engine::AudioSystem& audio) {
+                     Engine::InputSystem& input, Engine::AudioSystem& audio,
+                     Platform::PublisherKit* kit) {
     Build(scene, audio);
+    if (kit) BuildAdOverlay(scene, *kit);
     MainCanvasEventSystem(*_installer->_canvas).SetInputSystem(&input);
 
     _container.SetScene(&scene);

@@ -31,6 +31,10 @@ class InputSystem;
 class Scene;
 }  // namespace Engine
 
+namespace Platform {
+class PublisherKit;
+}
+
 namespace Zorbit {
 
 class GameStorage;
@@ -42,8 +46,11 @@ class MainStateMachine;
 
 class GameScene {
 public:
+    // `kit`, when given, is the publisher kit whose adverts the player sees (the advert overlay
+    // over the screens); it must outlive this object. The services reach the kit's remote
+    // values and adverts through DVR::Kit(), which the host sets before building the scene.
     GameScene(Engine::Scene& scene, Engine::IKeyValueStore& store, Engine::InputSystem& input,
-              Engine::AudioSystem& audio);
+              Engine::AudioSystem& audio, Platform::PublisherKit* kit = nullptr);
     ~GameScene();
     void Start();
     GameScene(const GameScene&) = delete;

@@ -272,12 +272,14 @@ Joystick& BuildJoystick(Builder& b) {
 
 // A white card with a coloured ribbon title across its top.
 RectTransform& Card(Builder& b, RectTransform& parent, const std::string& title, glm::vec2 size,
-                    const glm::vec4& ribbon, Engine::Text** titleOut = nullptr) {
+                    const glm::vec4& ribbon, Engine::Text** titleOut = nullptr,
+                    Engine::Image** ribbonOut = nullptr) {
     RectTransform& card = b.At(parent, "Card", kCenter, kCenter, {0, 0}, size);
     AddPanel(b.At(card, "CardShadow", kCenter, kCenter, {0, -10}, size), P::kShade);
     AddPanel(Fill(b.scene, card, "Face"), P::kWhite);
     RectTransform& band = b.At(card, "Ribbon", kTopCenter, kCenter, {0, 0}, {size.x - 60.0f, 96});
-    AddPanel(band, ribbon);
+    Engine::Image& ribbonImage = AddPanel(band, ribbon);
+    if (ribbonOut) *ribbonOut = &ribbonImage;
     Engine::Text& text =
         AddText(Fill(b.scene, band, "Title"), title, 48, P::kWhite, TextAnchor::MiddleCenter);
     if (titleOut) *titleOut = &text;
@@ -310,9 +312,10 @@ ResultScreenUI& BuildResult(Builder& b) {
     Engine::Image& dim = b.Dim(screen);
     RectTransform& panel = b.At(screen, "Panel", kCenter, kCenter, {0, 60}, {600, 480});
     Engine::Text* title = nullptr;
-    RectTransform& card = Card(b, panel, "LEVEL COMPLETE", {600, 480}, P::kGreen, &title);
-    AddImage(b.At(card, "Star", kCenter, kCenter, {0, 50}, {170, 170}), Icon(SpriteIcon::Star),
-             P::kGold);
+    Engine::Image* ribbon = nullptr;
+    RectTransform& card = Card(b, panel, "LEVEL COMPLETE", {600, 480}, P::kGreen, &title, &ribbon);
+    Engine::Image& mark = AddImage(b.At(card, "Mark", kCenter, kCenter, {0, 50}, {170, 170}),
+                                   Icon(SpriteIcon::Star), P::kGold);
     RectTransform& reward = b.At(card, "Reward", kCenter, kCenter, {0, -110}, {400, 90});
     Engine::Text& rewardText = AddText(reward, "+0", 64, P::kInk, TextAnchor::MiddleCenter);
     Engine::Text* label = nullptr;
@@ -320,7 +323,9 @@ ResultScreenUI& BuildResult(Builder& b) {
                                            "CONTINUE", P::kOrange, P::kOrangeDark, &label);
     ResultScreenUI& ui = screen.GetGameObject().AddComponent<ResultScreenUI>();
     ui.SetCoinIcon(" " + InlineIcon(SpriteIcon::Coin));
-    ui.SetParts({&dim, &panel, title, &rewardText, &button, label});
+    ui.SetParts({&dim, &panel, title, &rewardText, &button, label, ribbon, &mark});
+    ui.SetLooks({P::kGreen, Icon(SpriteIcon::Star), P::kGold},
+                {P::kRed, Icon(SpriteIcon::Cross), P::kRed});
     screen.GetGameObject().SetActive(false);
     return ui;
 }

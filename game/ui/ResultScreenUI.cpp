@@ -52,6 +52,12 @@ void ResultScreenUI::Show(std::function<void()> callback) {
     _waiting = true;
     const bool complete = _data.IsLevelComplete();
     if (_parts.title) _parts.title->SetText(complete ? "LEVEL COMPLETE" : "LEVEL FAILED");
+    const Look& look = complete ? _completeLook : _failedLook;
+    if (_parts.ribbon) _parts.ribbon->SetColor(look.ribbonColor);
+    if (_parts.mark) {
+        _parts.mark->SetSprite(look.mark);
+        _parts.mark->SetColor(look.markColor);
+    }
     if (_parts.rewardLabel) {
         const bool paid = _data.LevelReward > 0;
         _parts.rewardLabel->GetGameObject().SetActive(paid);

@@ -18,6 +18,10 @@
 
 #include <functional>
 
+#include <glm/vec4.hpp>
+
+#include "engine/ui/Sprite.h"
+
 #include "engine/core/Component.h"
 #include "engine/di/IInjectable.h"
 #include "engine/tween/Tween.h"
@@ -47,9 +51,22 @@ public:
         Engine::Text* rewardLabel = nullptr;
         Engine::Button* button = nullptr;
         Engine::Text* buttonLabel = nullptr;
+        Engine::Image* ribbon = nullptr;  // the title's band
+        Engine::Image* mark = nullptr;    // the big icon under the title
+    };
+    // How the card reads for a success and for a failure: the band's colour, the mark and its
+    // colour, so a failed level never looks like a won one.
+    struct Look {
+        glm::vec4 ribbonColor{1.0f};
+        Engine::Sprite mark;
+        glm::vec4 markColor{1.0f};
     };
 
     void SetParts(const Parts& parts);
+    void SetLooks(const Look& complete, const Look& failed) {
+        _completeLook = complete;
+        _failedLook = failed;
+    }
     void Construct(Engine::DiContainer& container) override;
     void Setup(DataSource data, AdService* ad, Wallet& wallet);
 
@@ -77,6 +94,8 @@ private:
     std::string _coinIcon = " <sprite=0/>";
     LevelResultStatsService::Data _data;
     std::function<void()> _callback;
+    Look _completeLook;
+    Look _failedLook;
     bool _waiting = false;
     float _backgroundAlpha = -1.0f;
     Engine::UIEvent<>::Token _buttonToken = 0;

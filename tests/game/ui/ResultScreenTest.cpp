@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/levelend/LevelResultOption.h"
 #include "game/ui/ResultScreenUI.h"
+#include "game/ui/UIKit.h"
 #include "tests/game/ui/MainCanvasFixture.h"
 
 namespace {
 
 using Zorbit::LevelResultOption;
 using Data = Zorbit::LevelResultStatsService::Data;
+namespace P = Zorbit::UIKit::Palette;
 
 class ResultScreenTest : public GameUITest::MainCanvasFixture {
 protected:
@@ -37,6 +42,13 @@ protected:
             if (t->GetGameObject().GetName() == name) return t->GetText();
         }
         return "(none)";
+    }
+    const Engine::Image& ImageOf(const std::string& name) {
+        for (Engine::Image* i :
+             Screen().GetGameObject().GetComponentsInChildren<Engine::Image>(true)) {
+            if (i->GetGameObject().GetName() == name) return *i;
+        }
+        throw std::logic_error("no image " + name);
     }
     void PressTwice() {
         const glm::vec2 at = CenterOf(Button());
@@ -67,6 +79,12 @@ TEST_F(ResultScreenTest, TitleRewardAndButtonFollowTheRecord) {
         EXPECT_TRUE(Screen().GetGameObject().ActiveSelf());
         EXPECT_EQ(TextOf("Title"), c.title);
         EXPECT_EQ(TextOf("Label"), c.button);
+        // A failure must not read as a win: its band and mark differ from a success's.
+        const bool complete = c.result == LevelResultOption::Complete;
+        EXPECT_EQ(ImageOf("Ribbon").Color(), complete ? P::kGreen : P::kRed);
+        EXPECT_EQ(
+            ImageOf("Mark").GetSprite()->id,
+            static_cast<int>(complete ? Engine::SpriteIcon::Star : Engine::SpriteIcon::Cross));
         EXPECT_EQ(scene->Find("Reward", true)->ActiveSelf(), c.rewardShown);  // only one
         if (c.rewardShown) {
             EXPECT_EQ(TextOf("Reward"), "+75 <sprite=0/>");
