@@ -9,13 +9,20 @@
 
 #include <string>
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/MixerGroup.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/Level.h"
 #include "game/level/LevelsRewardStorage.h"
 #include "game/ui/ResultScreenUI.h"
+#include "game/ui/SettingsButtonUI.h"
+#include "game/ui/SettingsUI.h"
+#include "game/ui/SliderUI.h"
+#include "game/ui/ToggleUI.h"
 #include "tests/engine/storage/StorageTestSupport.h"
 #include "tests/game/core/GameSceneFixture.h"
 #include "tests/platform/TempDir.h"
@@ -82,6 +89,49 @@ TEST_F(ProgressRestartTest, AWonLevelAndItsRewardAreThereAfterTheProcessEnds) {
         game.reset();
         scene.reset();
     }
+}
+
+TEST_F(ProgressRestartTest, SettingsChangedInThePanelAreThereAfterARestartAndReachTheMixer) {
+    Launch();
+    Frames(60);
+    TapOn(*Canvas().SettingsButton);
+    Frames(60);  // the panel has popped in
+    // The panel's rows by name (the audio objects elsewhere in the scene share some names).
+    const auto row = [this](const char* name) -> Engine::GameObject* {
+        for (auto* rect :
+             Canvas().Settings->GetGameObject().GetComponentsInChildren<Engine::RectTransform>(
+                 true)) {
+            if (rect->GetGameObject().GetName() == name) return &rect->GetGameObject();
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(row("Sound") && row("Scream") && row("Haptic"));
+    auto* sound = row("Sound")->GetComponentInChildren<Zorbit::SliderUI>();
+    auto* scream = row("Scream")->GetComponentInChildren<Zorbit::SliderUI>();
+    auto* haptic = row("Haptic")->GetComponentInChildren<Zorbit::ToggleUI>();
+    ASSERT_TRUE(sound && scream && haptic);
+    const auto tapAlong = [&](Zorbit::SliderUI& slider, float f) {
+        const Engine::Rect track =
+            slider.GetGameObject().GetComponent<Engine::RectTransform>()->ScreenRect();
+        TapAt({track.XMin() + track.size.x * f, track.Center().y});
+    };
+    TapOn(*haptic);
+    tapAlong(*sound, 0.0f);
+    tapAlong(*scream, 0.5f);
+    Frames(2);
+    EXPECT_FALSE(Storage().Haptic.Value());
+    EXPECT_FLOAT_EQ(Storage().SoundLevel.Value(), 0.0f);
+    EXPECT_NEAR(Storage().ScreamLevel.Value(), 0.5f, 0.02f);
+
+    game.reset();
+    scene.reset();
+    Launch();  // the same store, as after a restart of the process
+    EXPECT_FALSE(Storage().Haptic.Value());
+    EXPECT_FLOAT_EQ(Storage().SoundLevel.Value(), 0.0f);
+    EXPECT_NEAR(Storage().ScreamLevel.Value(), 0.5f, 0.02f);
+    // The stored volumes drive the mixer at once: silence for the effects, half-way for screams.
+    EXPECT_FLOAT_EQ(audio.Mixer().FindGroup("Fx")->Volume(), -80.0f);
+    EXPECT_NEAR(audio.Mixer().FindGroup("Scream")->Volume(), -40.0f, 2.0f);
 }
 
 TEST_F(ProgressRestartTest, StoredTextsThatAreNotTheirFormDoNotStopTheGame) {
