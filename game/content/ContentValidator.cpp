@@ -56,17 +56,9 @@ bool NumberArray(const nlohmann::json& json, float (&out)[N]) {
 }  // namespace
 
 std::string JsonPointerPart(std::string_view name) {
-    std::string part = "/";
-    for (char c : name) {
-        if (c == '~') {
-            part += "~0";
-        } else if (c == '/') {
-            part += "~1";
-        } else {
-            part += c;
-        }
-    }
-    return part;
+    nlohmann::json::json_pointer pointer;
+    pointer.push_back(std::string(name));
+    return pointer.to_string();
 }
 
 ContentNode::ContentNode(const nlohmann::json& value, std::string file, std::string path,
@@ -188,22 +180,21 @@ bool ContentNode::Get(std::string& out) const {
 }
 
 bool ContentNode::Get(glm::vec2& out) const {
-    float value[2];
-    if (!NumberArray<2>(*_value, value)) {
-        Problem(Shown() + " is not two numbers", Kind(out));
-        return false;
-    }
-    out = {value[0], value[1]};
-    return true;
+    return GetVector(out, "two");
 }
 
 bool ContentNode::Get(glm::vec3& out) const {
-    float value[3];
-    if (!NumberArray<3>(*_value, value)) {
-        Problem(Shown() + " is not three numbers", Kind(out));
+    return GetVector(out, "three");
+}
+
+template <int N>
+bool ContentNode::GetVector(glm::vec<N, float>& out, const char* count) const {
+    float value[N];
+    if (!NumberArray<N>(*_value, value)) {
+        Problem(Shown() + " is not " + count + " numbers", Kind(out));
         return false;
     }
-    out = {value[0], value[1], value[2]};
+    for (int i = 0; i < N; ++i) out[i] = value[i];
     return true;
 }
 

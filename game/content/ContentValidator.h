@@ -95,6 +95,8 @@ public:
 
 private:
     std::string Shown() const;
+    template <int N>
+    bool GetVector(glm::vec<N, float>& out, const char* count) const;
 
     const nlohmann::json* _value;
     std::string _file;
