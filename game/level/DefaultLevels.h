@@ -1,9 +1,10 @@
 #pragma once
-// DefaultLevels: the built-in first set of levels, played until levels are read from content
-// files: one list of six levels whose curving start tracks grow from 60 to 140 world units,
-// each with its own background colour, one to three final tracks and an arena, and a reward
-// table that grows by level. The levels carry no heads, gates or gun table yet (their gun
-// settings hold the jet traits only); those arrive with the content files.
+// DefaultLevels: the level lists and rewards of the shipped content (content/levels/), found
+// with FindContentRoot and read through LoadGameContent. Kept for the scene builder until it
+// loads the whole GameContent itself.
+//
+// Contract: content that cannot be found or has any problem throws std::runtime_error whose
+// message lists one problem per line (the same lines ValidateContent gives).
 
 #include <memory>
 

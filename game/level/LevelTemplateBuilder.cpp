@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -120,8 +121,8 @@ void AddGround(GameObject& parent, const GroundMeshes& meshes,
     AddRenderer(parent, "Kerbs", meshes.kerbs, kerb);
 }
 
-FightArena& BuildArena(GameObject& root, const LevelLook& look, const glm::vec3& end,
-                       const glm::quat& facing) {
+FightArena& BuildArena(GameObject& root, const LevelLook& look, int pointsInRow,
+                       const glm::vec3& end, const glm::quat& facing) {
     constexpr float r = LevelGeometry::kArenaRadius;
     const glm::vec3 centre = end + facing * glm::vec3(0.0f, 0.0f, r - kArenaOverlap);
     GameObject& arena = Child(root, "Arena", centre, facing);
@@ -135,19 +136,19 @@ FightArena& BuildArena(GameObject& root, const LevelLook& look, const glm::vec3&
     fight._fightHeads = &Child(arena, "FightHeads", glm::vec3(0.0f, 0.0f, r * 0.4f)).GetTransform();
     auto& points =
         Child(arena, "Points", glm::vec3(0.0f, 0.0f, -1.0f)).AddComponent<FightArenaPoints>();
-    points._countInRow = 5;
+    points._countInRow = pointsInRow;
     fight._points = &points;
     arena.SetActive(false);
     return fight;
 }
 
-FinalTrack& BuildFinalTrack(GameObject& root, const LevelLook& look, int index,
+FinalTrack& BuildFinalTrack(GameObject& root, const LevelLook& look, int index, float length,
                             const glm::vec3& end, const glm::quat& facing) {
     GameObject& lane = Child(root, "FinalTrack " + std::to_string(index), end, facing);
     AddGround(lane, look.finalTrack, look.finalGround, look.kerb);
 
     auto& track = lane.AddComponent<FinalTrack>();
-    const float bossZ = LevelGeometry::kFinalTrackLength - LevelGeometry::kBossFromEnd;
+    const float bossZ = length - LevelGeometry::kBossFromEnd;
     track._prepareCameraOverview =
         &Pose(lane, "PrepareCameraOverview", glm::vec3(0.0f, 9.0f, -12.0f), glm::vec3(0, 0, 4));
     // The boss's forward runs along the lane: the crowd's drink point and the runner's place
@@ -169,9 +170,32 @@ void Validate(const LevelLayout& layout, const std::string& name,
     if (!(spline.Length() > 0.0f)) fail("the start track has no length");
     if (!(layout.Width > 0.0f)) fail("the track width must be positive");
     if (layout.FinalTrackCount < 0) fail("the final-track count must not be negative");
+    if (!(layout.FinalTrackLength > LevelGeometry::kBossFromEnd)) {
+        fail("the final tracks must be longer than the boss's distance from their end");
+    }
+    if (layout.ArenaPointsInRow <= 0) fail("the arena needs at least one point in a row");
+    for (const PlacedObject& object : layout.Objects) {
+        if (!object.Spawn) fail("the placed object \"" + object.Type + "\" cannot be built");
+    }
+}
+
+// Flat along the track's direction, so objects stand upright on a sloping track too.
+glm::quat Facing(const glm::vec3& forward) {
+    glm::vec3 direction(forward.x, 0.0f, forward.z);
+    direction = glm::length(direction) > 1e-4f ? glm::normalize(direction) : glm::vec3(0, 0, 1);
+    return Engine::Quaternion::LookRotation(direction, kUp);
 }
 
 }  // namespace
+
+PlacedObjectPose PlacedObjectPoseOn(const Engine::SplinePath& track, const PlacedObject& object) {
+    if (const float* percent = std::get_if<float>(&object.At)) {
+        const Engine::SplineSample sample = track.Sample(*percent);
+        const glm::quat facing = Facing(sample.forward);
+        return {sample.position + facing * object.Offset, facing};
+    }
+    return {std::get<glm::vec3>(object.At) + object.Offset, Engine::Quaternion::Identity};
+}
 
 Engine::Template BuildLevelTemplate(const LevelLayout& layout, const std::string& name) {
     Engine::SplinePath spline(layout.TrackPoints);
@@ -179,9 +203,9 @@ Engine::Template BuildLevelTemplate(const LevelLayout& layout, const std::string
 
     auto look = std::make_shared<LevelLook>();
     look->track = MakeGround(spline, layout.Width);
-    look->finalTrack = MakeGround(
-        Engine::SplinePath({glm::vec3(0.0f), glm::vec3(0, 0, LevelGeometry::kFinalTrackLength)}),
-        layout.Width);
+    look->finalTrack =
+        MakeGround(Engine::SplinePath({glm::vec3(0.0f), glm::vec3(0, 0, layout.FinalTrackLength)}),
+                   layout.Width);
     look->arenaPlatform = std::make_shared<const Mesh>(
         Engine::Primitives::Cylinder(LevelGeometry::kArenaRadius, kArenaThickness, 48));
     look->arenaRim = std::make_shared<const Mesh>(
@@ -193,33 +217,42 @@ Engine::Template BuildLevelTemplate(const LevelLayout& layout, const std::string
 
     // The level ends continue from the track's end, level with the ground.
     const Engine::SplineSample endSample = spline.Sample(1.0f);
-    glm::vec3 direction(endSample.forward.x, 0.0f, endSample.forward.z);
-    direction = glm::length(direction) > 1e-4f ? glm::normalize(direction) : glm::vec3(0, 0, 1);
-    const glm::quat facing = Engine::Quaternion::LookRotation(direction, kUp);
+    const glm::quat facing = Facing(endSample.forward);
     const glm::vec3 end = endSample.position;
+    std::vector<PlacedObjectPose> poses;
+    for (const PlacedObject& object : layout.Objects) {
+        poses.push_back(PlacedObjectPoseOn(spline, object));
+    }
 
-    return Engine::Template(
-        name, [layout, spline = std::move(spline), look, end, facing](GameObject& root) {
-            auto& level = root.AddComponent<Level>();
-            level._background = Level::BackgroundData{layout.BackgroundColor};
-            level._gunsSettings.Storage = layout.GunsStorage;
-            level._gunsSettings.Traits = layout.GunTraits;
+    return Engine::Template(name, [layout, spline = std::move(spline), look, end, facing,
+                                   poses = std::move(poses)](GameObject& root) {
+        auto& level = root.AddComponent<Level>();
+        level._background = Level::BackgroundData{layout.BackgroundColor};
+        level._gunsSettings.Storage = layout.GunsStorage.get();
+        level._gunsSettings.Traits = layout.GunTraits;
 
-            GameObject& trackObject = Child(root, "StartTrack");
-            auto& track = trackObject.AddComponent<Track>();
-            track._spline = spline;
-            track._width = layout.Width;
-            AddGround(trackObject, look->track, look->ground, look->kerb);
-            level._startTrack = &track;
+        GameObject& trackObject = Child(root, "StartTrack");
+        auto& track = trackObject.AddComponent<Track>();
+        track._spline = spline;
+        track._width = layout.Width;
+        AddGround(trackObject, look->track, look->ground, look->kerb);
+        level._startTrack = &track;
 
-            Child(root, "LevelHeads").AddComponent<LevelHeadsContainer>();
-            Child(root, "LevelGates").AddComponent<LevelGates>();
+        GameObject& heads = Child(root, "LevelHeads");
+        heads.AddComponent<LevelHeadsContainer>();
+        GameObject& gates = Child(root, "LevelGates");
+        gates.AddComponent<LevelGates>();
 
-            level._arena = &BuildArena(root, *look, end, facing);
-            for (int i = 0; i < layout.FinalTrackCount; ++i) {
-                level._finalTracks.push_back(&BuildFinalTrack(root, *look, i, end, facing));
-            }
-        });
+        level._arena = &BuildArena(root, *look, layout.ArenaPointsInRow, end, facing);
+        for (int i = 0; i < layout.FinalTrackCount; ++i) {
+            level._finalTracks.push_back(
+                &BuildFinalTrack(root, *look, i, layout.FinalTrackLength, end, facing));
+        }
+        const LevelSite site{root, heads, gates};
+        for (std::size_t i = 0; i < layout.Objects.size(); ++i) {
+            layout.Objects[i].Spawn(site, poses[i]);
+        }
+    });
 }
 
 }  // namespace Zorbit

@@ -29,6 +29,9 @@ using Engine::Transform;
 using Zorbit::Level;
 namespace Geometry = Zorbit::LevelGeometry;
 
+// The final-track length every shipped level file gives.
+constexpr float kShippedFinalTrackLength = 85.0f;
+
 float Luminance(const glm::vec4& c) {
     return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
 }
@@ -124,7 +127,7 @@ TEST_F(DefaultLevelsTest, EveryLevelHasAnInactiveArenaAndInactiveFinalTracksAfte
                         lane->PrepareCameraOverview());
             const glm::vec3 boss = lane->BossHead()->Position();
             const float along = glm::dot(boss - start.Position(), start.Forward());
-            EXPECT_NEAR(along, Geometry::kFinalTrackLength - Geometry::kBossFromEnd, 0.01f);
+            EXPECT_NEAR(along, kShippedFinalTrackLength - Geometry::kBossFromEnd, 0.01f);
             // Along the lane, so that "behind the boss" is between the crowd and the boss.
             EXPECT_GT(glm::dot(lane->BossHead()->Forward(), start.Forward()), 0.99f);
             const Transform& bossCamera = *lane->CameraOverview();
@@ -208,6 +211,12 @@ TEST(LevelTemplateBuilderTest, RefusesLayoutsThatCannotMakeALevel) {
          })},
         {"zero width", with([](auto& l) { l.Width = 0.0f; })},
         {"negative final tracks", with([](auto& l) { l.FinalTrackCount = -1; })},
+        {"final tracks shorter than the boss's distance",
+         with([](auto& l) { l.FinalTrackLength = Geometry::kBossFromEnd; })},
+        {"no arena points in a row", with([](auto& l) { l.ArenaPointsInRow = 0; })},
+        {"a placed object that cannot be built", with([](auto& l) {
+             l.Objects.push_back({"Gate", 0.5f, glm::vec3(0.0f), nullptr});
+         })},
     };
     for (const Case& c : cases) {
         EXPECT_THROW(Zorbit::BuildLevelTemplate(c.layout, "broken"), std::invalid_argument)
@@ -219,6 +228,44 @@ TEST(LevelTemplateBuilderTest, RefusesLayoutsThatCannotMakeALevel) {
         *scene.Instantiate(Zorbit::BuildLevelTemplate(none, "plain")).GetComponent<Level>();
     EXPECT_TRUE(level.FinalTracks().empty());
     EXPECT_NE(level.Arena(), nullptr);
+}
+
+// A percent places along the track, facing its direction, with the offset in that frame; a
+// point places in the level's frame with the offset added.
+TEST(LevelTemplateBuilderTest, PlacedObjectsStandWhereTheLayoutSays) {
+    Zorbit::LevelLayout layout;
+    layout.TrackPoints = {{0, 0, 0}, {0, 0, 10}, {10, 0, 20}, {20, 0, 20}};
+    std::vector<std::pair<std::string, Zorbit::PlacedObjectPose>> spawned;
+    const auto record = [&](std::string name) {
+        return
+            [&spawned, name](const Zorbit::LevelSite& site, const Zorbit::PlacedObjectPose& pose) {
+                EXPECT_NE(site.Heads.GetComponent<Zorbit::LevelHeadsContainer>(), nullptr);
+                EXPECT_NE(site.Gates.GetComponent<Zorbit::LevelGates>(), nullptr);
+                spawned.emplace_back(name, pose);
+            };
+    };
+    layout.Objects.push_back({"A", 0.5f, glm::vec3(1.0f, 0.5f, 0.0f), record("percent")});
+    layout.Objects.push_back({"B", glm::vec3(3, 0, 4), glm::vec3(0, 1, 0), record("point")});
+    Engine::Scene scene;
+    const Engine::Template level = Zorbit::BuildLevelTemplate(layout, "placed");
+    scene.Instantiate(level);
+    ASSERT_EQ(spawned.size(), 2u);
+
+    const Engine::SplinePath spline(layout.TrackPoints);
+    const Engine::SplineSample middle = spline.Sample(0.5f);
+    const auto& [first, atPercent] = spawned[0];
+    EXPECT_EQ(first, "percent");
+    const glm::vec3 forward = atPercent.Rotation * glm::vec3(0, 0, 1);
+    EXPECT_GT(glm::dot(forward, glm::normalize(glm::vec3(middle.forward.x, 0, middle.forward.z))),
+              0.999f);
+    const glm::vec3 expected =
+        middle.position + glm::normalize(middle.right) * 1.0f + glm::vec3(0, 0.5f, 0);
+    EXPECT_LT(glm::length(atPercent.Position - expected), 0.01f);
+    EXPECT_LT(glm::length(spawned[1].second.Position - glm::vec3(3, 1, 4)), 1e-5f);
+
+    spawned.clear();
+    scene.Instantiate(level);
+    EXPECT_EQ(spawned.size(), 2u) << "every instance gets its own objects";
 }
 
 }  // namespace

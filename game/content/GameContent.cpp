@@ -1,0 +1,73 @@
+#include "game/content/GameContent.h"
+
+#include <exception>
+#include <utility>
+
+#include "engine/core/Scene.h"
+#include "game/character/SlowDownCharacterConfig.h"
+#include "game/content/ContentReaders.h"
+#include "game/content/ContentValidator.h"
+#include "game/heads/PursueServiceConfig.h"
+#include "game/level/LevelsRewardStorage.h"
+#include "game/level/LevelsStoragesStorage.h"
+#include "game/levelend/FightServiceConfig.h"
+#include "game/services/RateUsServiceConfig.h"
+#include "game/track/CoinsCollectorConfig.h"
+#include "game/ui/RewardPraiseConfig.h"
+
+namespace Zorbit {
+
+namespace {
+
+GameContent Load(const ContentFiles& files, const ContentRegistry& registry,
+                 std::vector<std::pair<std::string, Engine::Template>>& built) {
+    ContentValidator validator(files);
+    GameContent content;
+    content.Levels = ReadLevelLists(validator, registry, built);
+    content.Rewards = ReadRewards(validator);
+    ReadConfiguration(validator, content.Config);
+    content.Problems = validator.TakeProblems();
+    return content;
+}
+
+}  // namespace
+
+ConfigurationContent::ConfigurationContent()
+    : Pursue(std::make_unique<PursueServiceConfig>()),
+      Fight(std::make_unique<FightServiceConfig>()),
+      SlowDown(std::make_unique<SlowDownCharacterConfig>()),
+      RateUs(std::make_unique<RateUsServiceConfig>()),
+      RewardPraise(std::make_unique<RewardPraiseConfig>()),
+      CoinsCollector(std::make_unique<CoinsCollectorConfig>()) {}
+ConfigurationContent::~ConfigurationContent() = default;
+ConfigurationContent::ConfigurationContent(ConfigurationContent&&) noexcept = default;
+ConfigurationContent& ConfigurationContent::operator=(ConfigurationContent&&) noexcept = default;
+
+GameContent::GameContent() = default;
+GameContent::~GameContent() = default;
+GameContent::GameContent(GameContent&&) noexcept = default;
+GameContent& GameContent::operator=(GameContent&&) noexcept = default;
+
+GameContent LoadGameContent(const ContentFiles& files, const ContentRegistry& registry) {
+    std::vector<std::pair<std::string, Engine::Template>> built;
+    return Load(files, registry, built);
+}
+
+std::vector<ContentProblem> ValidateContent(const ContentFiles& files,
+                                            const ContentRegistry& registry) {
+    std::vector<std::pair<std::string, Engine::Template>> built;
+    GameContent content = Load(files, registry, built);
+    // A level that reads well must also build: its placed objects run here for the first time.
+    for (const auto& [file, level] : built) {
+        Engine::Scene scratch;
+        try {
+            scratch.Instantiate(level);
+        } catch (const std::exception& error) {
+            content.Problems.push_back(
+                {file, "", std::string("the level cannot be built: ") + error.what(), ""});
+        }
+    }
+    return std::move(content.Problems);
+}
+
+}  // namespace Zorbit

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/character/SlowDownCharacterConfig.h"
+#include "game/content/ContentProblem.h"
+#include "game/content/ContentValidator.h"
+#include "game/content/GameContent.h"
+#include "game/content/PlacedObjectRegistry.h"
+#include "game/heads/PursueServiceConfig.h"
+#include "game/level/Level.h"
+#include "game/level/LevelHeadsContainer.h"
+#include "game/level/LevelsRewardStorage.h"
+#include "game/level/LevelsStoragesStorage.h"
+#include "game/level/PlaceholderHead.h"
+#include "game/track/CoinsCollectorConfig.h"
+#include "tests/game/content/ContentFixture.h"
+
+namespace {
+
+using ContentTesting::OverlayFiles;
+using nlohmann::json;
+using Zorbit::ContentProblem;
+
+std::string Lines(const std::vector<ContentProblem>& problems) {
+    std::string text;
+    for (const ContentProblem& problem : problems) text += problem.ToString() + "\n";
+    return text;
+}
+
+TEST(ShippedContentTest, LoadsAndBuildsWithoutAProblem) {
+    const OverlayFiles files;
+    ASSERT_FALSE(files.Root().empty()) << "no content folder found";
+    const std::vector<ContentProblem> problems = Zorbit::ValidateContent(files);
+    EXPECT_TRUE(problems.empty()) << Lines(problems);
+    EXPECT_EQ(Zorbit::ContentSummary(problems), "content: no problems");
+
+    Zorbit::GameContent content = Zorbit::LoadGameContent(files);
+    ASSERT_EQ(content.Levels->Count(), 1);
+    const Zorbit::LevelsStorage& list = content.Levels->GetStorage(0);
+    ASSERT_GE(list.Count(), 5);
+    EXPECT_EQ(content.Rewards->Count(), list.Count());
+    // The placed heads stand under the level's heads, on its start track's ground.
+    Engine::Scene scene;
+    for (int i = 0; i < list.Count(); ++i) {
+        Engine::GameObject& root = scene.Instantiate(list.GetLevel(i));
+        auto& heads = root.GetComponent<Zorbit::Level>()->LevelHeads();
+        const auto placeholders =
+            heads.GetGameObject().GetComponentsInChildren<Zorbit::PlaceholderHead>(true);
+        EXPECT_GE(placeholders.size(), 2u) << "level " << i;
+        for (const auto* placeholder : placeholders) {
+            EXPECT_NEAR(placeholder->GetTransform().Position().y, 0.0f, 1e-4f);
+        }
+    }
+}
+
+struct FaultCase {
+    const char* name;
+    std::string file;
+    std::function<void(OverlayFiles&, const std::string& file)> breakIt;
+    std::string path;
+    std::string what;  // a part of the problem's text
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+std::function<void(OverlayFiles&, const std::string&)> Edit(std::function<void(json&)> change) {
+    return [change](OverlayFiles& files, const std::string& file) {
+        json value = files.Shipped(file);
+        change(value);
+        files.Replace(file, value.dump(2));
+    };
+}
+
+class ContentFaultTest : public ::testing::TestWithParam<FaultCase> {};
+
+// One fault gives exactly one line, naming the file and the JSON path of the fault.
+TEST_P(ContentFaultTest, GivesExactlyOneLineNamingFileAndPath) {
+    const FaultCase& c = GetParam();
+    OverlayFiles files;
+    c.breakIt(files, c.file);
+    const std::vector<ContentProblem> problems = Zorbit::ValidateContent(files);
+    ASSERT_EQ(problems.size(), 1u) << Lines(problems);
+    EXPECT_EQ(problems[0].File, c.file);
+    EXPECT_EQ(problems[0].Path, c.path);
+    EXPECT_NE(problems[0].What.find(c.what), std::string::npos) << problems[0].ToString();
+    EXPECT_FALSE(problems[0].Expected.empty()) << problems[0].ToString();
+    EXPECT_EQ(problems[0].ToString().rfind("content/" + c.file + ": ", 0), 0u);
+}
+
+const FaultCase kFaults[] = {
+    {"MalformedFile", "levels/level03.json",
+     [](OverlayFiles& f, const std::string& file) { f.Replace(file, "{\"name\": \"Level 3\","); },
+     "", "not JSON"},
+    {"MissingFile", "config/FightServiceConfig.json",
+     [](OverlayFiles& f, const std::string& file) { f.Remove(file); }, "", "cannot be opened"},
+    {"MissingField", "levels/level02.json", Edit([](json& j) { j.erase("background"); }),
+     "/background", "missing"},
+    {"WrongType", "levels/level01.json", Edit([](json& j) { j["track"]["width"] = "wide"; }),
+     "/track/width", "is not a number"},
+    {"BadPoint", "levels/level03.json", Edit([](json& j) {
+         j["track"]["points"][2] = json::array({1, "x", 3});
+     }),
+     "/track/points/2", "is not three numbers"},
+    {"NoFinalTrack", "levels/level05.json", Edit([](json& j) { j["finalTracks"]["count"] = 0; }),
+     "/finalTracks/count", "no final track"},
+    {"UnknownObjectType", "levels/level01.json",
+     Edit([](json& j) { j["objects"][1]["type"] = "SandWall"; }), "/objects/1/type",
+     "unknown object type \"SandWall\""},
+    {"BadColourText", "levels/level06.json", Edit([](json& j) { j["background"] = "#12345"; }),
+     "/background", "is not a colour"},
+    {"BadJetColour", "levels/level02.json",
+     Edit([](json& j) { j["gun"]["colors"][1] = "#GG0000"; }), "/gun/colors/1", "is not a colour"},
+    {"FactorOutOfRange", "levels/level04.json", Edit([](json& j) { j["gun"]["rate"] = 1.5; }),
+     "/gun/rate", "out of range"},
+    {"UnknownGunTable", "levels/level02.json", Edit([](json& j) { j["gun"]["table"] = "golden"; }),
+     "/gun/table", "unknown gun table \"golden\""},
+    {"UnknownGun", "levels/guns.json", Edit([](json& j) {
+         j["tables"]["starter"] = json::parse(R"([{"gun": "Pistol", "cost": 0}])");
+     }),
+     "/tables/starter/0/gun", "unknown gun \"Pistol\""},
+    {"UnknownField", "levels/level01.json", Edit([](json& j) { j["backgorund"] = "#FFFFFF"; }),
+     "/backgorund", "unknown field"},
+    {"PointsInOnePlace", "levels/level01.json",
+     Edit([](json& j) { j["track"]["points"] = json::parse("[[1, 0, 1], [1, 0, 1]]"); }),
+     "/track/points", "no length"},
+    {"ListNamesAMissingLevel", "levels/level99.json",
+     [](OverlayFiles& f, const std::string&) {
+         json lists = f.Shipped("levels/lists.json");
+         lists["lists"][0]["levels"].push_back("level99");
+         f.Replace("levels/lists.json", lists.dump());
+     },
+     "", "cannot be opened"},
+    {"NegativeReward", "levels/rewards.json", Edit([](json& j) { j["rewards"][2] = -5; }),
+     "/rewards/2", "out of range"},
+    {"ConfigMissingField", "config/PursueServiceConfig.json",
+     Edit([](json& j) { j.erase("HeadInRow"); }), "/HeadInRow", "missing"},
+    {"ConfigUnknownAlignment", "config/PursueServiceConfig.json",
+     Edit([](json& j) { j["Align"] = "Middle"; }), "/Align", "unknown alignment"},
+    {"ConfigBadCurve", "config/SlowDownCharacterConfig.json",
+     Edit([](json& j) { j["SlowDownFactorCurve"]["keys"][0]["value"] = "high"; }),
+     "/SlowDownFactorCurve", "is not a curve"},
+    {"ConfigWrongRoot", "config/CoinsCollectorConfig.json",
+     Edit([](json& j) { j = json::array({0.6}); }), "", "is not an object"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, ContentFaultTest, ::testing::ValuesIn(kFaults),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ContentValidatorTest, ReportsEveryProblemOfOneFile) {
+    OverlayFiles files;
+    json level = files.Shipped("levels/level04.json");
+    level["track"]["width"] = -1;
+    level["background"] = "blue";
+    level["finalTracks"]["count"] = 0;
+    level["objects"][0]["type"] = "Gate";
+    level["objects"][1]["at"] = "middle";
+    level.erase("arena");
+    files.Replace("levels/level04.json", level.dump());
+    json pursue = files.Shipped("config/PursueServiceConfig.json");
+    pursue["HeadInRow"] = 2.5;
+    files.Replace("config/PursueServiceConfig.json", pursue.dump());
+
+    const std::vector<ContentProblem> problems = Zorbit::ValidateContent(files);
+    std::set<std::string> levelPaths;
+    for (const ContentProblem& problem : problems) {
+        if (problem.File == "levels/level04.json") levelPaths.insert(problem.Path);
+    }
+    EXPECT_EQ(levelPaths,
+              (std::set<std::string>{"/track/width", "/background", "/finalTracks/count",
+                                     "/objects/0/type", "/objects/1/at", "/arena"}))
+        << Lines(problems);
+    EXPECT_EQ(problems.size(), 7u) << Lines(problems);
+    EXPECT_EQ(Zorbit::ContentSummary(problems), "content: 7 problems in 2 files");
+}
+
+TEST(ContentValidatorTest, ABrokenLevelIsLeftOutAndABrokenAssetKeepsItsValues) {
+    OverlayFiles files;
+    files.Replace("levels/level02.json", "not json");
+    json pursue = files.Shipped("config/PursueServiceConfig.json");
+    pursue["OffsetFromCharacter"] = 9.0;  // fine, but the asset is read whole or not at all
+    pursue["HeadInRow"] = "three";
+    files.Replace("config/PursueServiceConfig.json", pursue.dump());
+    json coins = files.Shipped("config/CoinsCollectorConfig.json");
+    coins["FlyDuration"] = 1.25;
+    files.Replace("config/CoinsCollectorConfig.json", coins.dump());
+
+    Zorbit::GameContent content = Zorbit::LoadGameContent(files);
+    EXPECT_EQ(content.Problems.size(), 2u) << Lines(content.Problems);
+    const Zorbit::LevelsStorage& list = content.Levels->GetStorage(0);
+    EXPECT_EQ(list.Count(), 5);
+    EXPECT_EQ(list.GetLevel(1).GetName(), "Level 3");
+    EXPECT_EQ(content.Config.Pursue->OffsetFromCharacter,
+              Zorbit::PursueServiceConfig{}.OffsetFromCharacter);
+    EXPECT_FLOAT_EQ(content.Config.CoinsCollector->FlyDuration, 1.25f);
+}
+
+TEST(ContentValidatorTest, ConfigurationValuesComeFromTheirFiles) {
+    OverlayFiles files;
+    files.Replace("config/SlowDownCharacterConfig.json", R"({
+        "SlowDownUpdateInterval": 0.25, "MinMaxSlowDownDistance": [2, 9],
+        "SlowDownFactorCurve": {"keys": [{"time": 0, "value": 0.2}, {"time": 1, "value": 0.8}]}})");
+    files.Replace("config/PursueServiceConfig.json", R"({"DistanceBetweenHeads": [2, 1],
+        "OffsetFromCharacter": 4, "HeadInRow": 5, "FollowToCharacter": true, "Align": "Right"})");
+    Zorbit::GameContent content = Zorbit::LoadGameContent(files);
+    ASSERT_TRUE(content.Problems.empty()) << Lines(content.Problems);
+    const Zorbit::SlowDownCharacterConfig& slow = *content.Config.SlowDown;
+    EXPECT_FLOAT_EQ(slow.SlowDownUpdateInterval, 0.25f);
+    EXPECT_EQ(slow.MinMaxSlowDownDistance, glm::vec2(2, 9));
+    EXPECT_FLOAT_EQ(slow.SlowDownFactorCurve.Evaluate(1.0f), 0.8f);
+    const Zorbit::PursueServiceConfig& pursue = *content.Config.Pursue;
+    EXPECT_EQ(pursue.HeadInRow, 5);
+    EXPECT_TRUE(pursue.FollowToCharacter);
+    EXPECT_EQ(pursue.Align, Zorbit::PursueServiceConfig::HeadsAlign::Right);
+}
+
+// A type registered by its owner gets its designer fields; its problems name their path.
+TEST(PlacedObjectRegistryTest, BuildersReadTheirOwnFieldsAndRegisterOnce) {
+    Zorbit::ContentRegistry registry = Zorbit::DefaultContentRegistry();
+    std::vector<float> strengths;
+    registry.Objects.Register("Booster", [&](const Zorbit::ContentNode& object) {
+        float strength = 0.0f;
+        if (!object.Read("strength", strength, 0.0f, 1.0f)) {
+            return std::optional<Zorbit::PlacedObjectRegistry::Spawn>();
+        }
+        return std::optional<Zorbit::PlacedObjectRegistry::Spawn>(
+            [&strengths, strength](const Zorbit::LevelSite&, const Zorbit::PlacedObjectPose&) {
+                strengths.push_back(strength);
+            });
+    });
+    EXPECT_THROW(registry.Objects.Register("Booster", {}), std::logic_error);
+    EXPECT_THROW(registry.Objects.Register("PlaceholderHead", {}), std::logic_error);
+
+    OverlayFiles files;
+    json level = files.Shipped("levels/level01.json");
+    level["objects"].push_back(
+        json::parse(R"({"type": "Booster", "at": [0, 0, 5], "strength": 0.5})"));
+    files.Replace("levels/level01.json", level.dump());
+    EXPECT_TRUE(Zorbit::ValidateContent(files, registry).empty());
+    EXPECT_EQ(strengths, std::vector<float>{0.5f}) << "the scratch build places it once";
+
+    level["objects"].back()["strength"] = 3;
+    files.Replace("levels/level01.json", level.dump());
+    const auto problems = Zorbit::ValidateContent(files, registry);
+    ASSERT_EQ(problems.size(), 1u) << Lines(problems);
+    EXPECT_EQ(problems[0].Path, "/objects/2/strength");
+}
+
+TEST(ContentProblemTest, PrintsOneLine) {
+    const ContentProblem withExpected{"levels/level03.json", "/track/points/2",
+                                      "\"x\" is not three numbers", "[x, y, z]"};
+    EXPECT_EQ(withExpected.ToString(),
+              "content/levels/level03.json: /track/points/2: \"x\" is not three numbers "
+              "(expected [x, y, z])");
+    const ContentProblem atRoot{"levels/lists.json", "", "not JSON: cut short", ""};
+    EXPECT_EQ(atRoot.ToString(), "content/levels/lists.json: (root): not JSON: cut short");
+    EXPECT_EQ(Zorbit::ContentSummary({atRoot}), "content: 1 problem in 1 file");
+}
+
+}  // namespace
