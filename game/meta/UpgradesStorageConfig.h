@@ -12,6 +12,7 @@
 // UpgradesStorageConfig::GetData(upgrade, level) reads that upgrade's table; both kinds must be
 // present: a missing one is a programming error (std::logic_error).
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -50,29 +51,8 @@ private:
 class UpgradesStorageConfig {
 public:
     DEZ::SerializedDictionary<PlayerUpgrade, UpgradeConfig> _upgrades{
-        // Ten purchases each; the bonus grows by 0.05 of the full factor range per level.
-        {PlayerUpgrade::Distance, UpgradeConfig({{100, 0.0f},
-                                                 {150, 0.05f},
-                                                 {220, 0.1f},
-                                                 {300, 0.15f},
-                                                 {400, 0.2f},
-                                                 {520, 0.25f},
-                                                 {660, 0.3f},
-                                                 {820, 0.35f},
-                                                 {1000, 0.4f},
-                                                 {1200, 0.45f},
-                                                 {1500, 0.5f}})},
-        {PlayerUpgrade::Rate, UpgradeConfig({{100, 0.0f},
-                                             {150, 0.05f},
-                                             {220, 0.1f},
-                                             {300, 0.15f},
-                                             {400, 0.2f},
-                                             {520, 0.25f},
-                                             {660, 0.3f},
-                                             {820, 0.35f},
-                                             {1000, 0.4f},
-                                             {1200, 0.45f},
-                                             {1500, 0.5f}})},
+        {PlayerUpgrade::Distance, Rising(100, 0.05f)},
+        {PlayerUpgrade::Rate, Rising(120, 0.05f)},
     };
 
     const UpgradeConfig::Data& GetData(PlayerUpgrade upgrade, int level) const {
@@ -82,6 +62,20 @@ public:
                                    std::string(ToString(upgrade)));
         }
         return found->second.GetData(level);
+    }
+
+private:
+    // Eleven records: no bonus at level 0, then `bonusStep` more per level (up to ten steps),
+    // each purchase about a third dearer than the one before.
+    static UpgradeConfig Rising(int firstPrice, float bonusStep) {
+        std::vector<UpgradeConfig::Data> data;
+        float price = static_cast<float>(firstPrice);
+        for (int level = 0; level <= 10; ++level) {
+            data.push_back({static_cast<int>(std::lround(price / 10.0f)) * 10,
+                            bonusStep * static_cast<float>(level)});
+            price *= 1.35f;
+        }
+        return UpgradeConfig(std::move(data));
     }
 };
 
