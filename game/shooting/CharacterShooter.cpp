@@ -1,20 +1,43 @@
 #include "game/shooting/CharacterShooter.h"
 
-#include "game/shooting/ShootLine.h"
+#include "engine/core/Time.h"
+#include "game/shooting/WaterShootable.h"
 
 namespace Zorbit {
 
 void CharacterShooter::StartShoot() {
-    SetShooting(true);
+    _isShooting = true;
+    if (_shootLine) _shootLine->EnableShooting(true);
+    _composite.Clear();
+    _elapsed = 0.0f;
+    Step();
+    _composite.Add(Engine::Observable<>::EveryUpdate().Subscribe([this] { Step(); }));
 }
 
 void CharacterShooter::FinishShoot() {
-    SetShooting(false);
+    _isShooting = false;
+    if (_shootLine) _shootLine->EnableShooting(false);
+    _composite.Clear();
+    _elapsed = 0.0f;
 }
 
-void CharacterShooter::SetShooting(bool isShooting) {
-    _isShooting = isShooting;
-    if (_shootLine) _shootLine->EnableShooting(isShooting);
+void CharacterShooter::Step() {
+    if (!_shootLine) return;
+    _elapsed += Engine::Time::DeltaTime();
+    if (_elapsed >= _shootLine->CurrentCooldown().Value()) {
+        Shoot(_shootLine->CurrentCooldown().Value());
+        _elapsed -= _shootLine->CurrentCooldown().Value();
+    }
+}
+
+void CharacterShooter::Shoot(float duration) {
+    if (!_shootLine) return;
+    const Targets& found = _shootLine->GetShootables();
+    _targets.assign(found.begin(), found.end());
+    for (const ShootLine::ShootTarget& target : _targets) {
+        target.first->Shoot(duration, 1, _isPoopJet);
+    }
+    _onShoot.OnNext(_targets);
 }
 
 }  // namespace Zorbit

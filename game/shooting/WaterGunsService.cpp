@@ -1,10 +1,15 @@
 #include "game/shooting/WaterGunsService.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
 #include "engine/render/Primitives.h"
+#include "game/shooting/CharacterShooter.h"
 #include "game/shooting/PrimitivePart.h"
+#include "game/shooting/ShootLine.h"
 
 namespace Zorbit {
 
@@ -18,6 +23,17 @@ const glm::vec4 kTankColor{0.35f, 0.75f, 1.0f, 1.0f};
 
 void WaterGunsService::Setup(const Level::GunsSettingsData& settings) {
     _settings = settings;
+    const Level::GunsSettingsData::GunTraits& traits = settings.Traits;
+    if (_waterShooter) {
+        _waterShooter->SetDistance(traits.Distance);
+        _waterShooter->SetDensity(traits.Density);
+        _waterShooter->SetAngle(traits.Angle);
+        _waterShooter->SetRate(traits.Rate);
+        const std::size_t count =
+            std::min(traits.Colors.size(), static_cast<std::size_t>(ShootLine::kJetColorCount));
+        _waterShooter->SetColor({traits.Colors.begin(), traits.Colors.begin() + count});
+    }
+    if (_shooter) _shooter->SetIsPoopJet(false);
     if (!CurrentGun()) BuildGun();
     if (_tank && !settings.Traits.Colors.empty()) {
         _tank->SetColor("_BaseColor", settings.Traits.Colors.front());

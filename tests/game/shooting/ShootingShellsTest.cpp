@@ -77,6 +77,33 @@ TEST_F(Shooting, GunIsMadeOnceInTheHandsAndShowsTheFirstJetColour) {
     EXPECT_EQ(TankColor(*gun), before) << "no colour given: the tank keeps its colour";
 }
 
+TEST_F(Shooting, SetupLoadsTheJetTraitsIntoTheLineAndCleansTheWater) {
+    auto& line = runner->AddComponent<Zorbit::ShootLine>();
+    auto& shooter = runner->AddComponent<Zorbit::CharacterShooter>();
+    auto& guns = runner->AddComponent<Zorbit::WaterGunsService>();
+    guns._gunContainer = hands;
+    guns._waterShooter = &line;
+    guns._shooter = &shooter;
+    shooter.SetIsPoopJet(true);
+    const glm::vec4 secondColour = line.JetColors()[1].Value();
+
+    Zorbit::Level::GunsSettingsData settings;
+    const glm::vec4 green{0.2f, 0.9f, 0.4f, 1.0f};
+    settings.Traits = {0.1f, 0.2f, 0.3f, 1.4f, {green}};
+    guns.Setup(settings);
+    EXPECT_FLOAT_EQ(line.__DebugDistanceFactor().Value(), 0.1f);
+    EXPECT_FLOAT_EQ(line.DensityFactor().Value(), 0.2f);
+    EXPECT_FLOAT_EQ(line.AngleFactor().Value(), 0.3f);
+    EXPECT_FLOAT_EQ(line.__DebugRateFactor().Value(), 1.0f) << "clamped by the line";
+    EXPECT_EQ(line.JetColors()[0].Value(), green);
+    EXPECT_EQ(line.JetColors()[1].Value(), secondColour);
+    EXPECT_FALSE(shooter.IsPoopJet());
+
+    settings.Traits.Colors = {green, green, green};  // more than the line holds
+    EXPECT_NO_THROW(guns.Setup(settings));
+    EXPECT_EQ(line.JetColors()[1].Value(), green);
+}
+
 TEST_F(Shooting, DestroyedGunIsMadeAgainByTheNextSetup) {
     auto& guns = runner->AddComponent<Zorbit::WaterGunsService>();
     guns._gunContainer = hands;
