@@ -2,7 +2,9 @@
 // - the game in a window (the default; --window WxH for its size), through the real-time loop
 //   with input, audio, the key-value store and the app lifecycle live;
 // - the game headless (--headless), in fixed 1/60 s steps, for --frames N frames;
-// - the look-book (--lookbook), the renderer's visual check.
+// - the look-book (--lookbook), the renderer's visual check;
+// - the content check (--validate-content): one line per problem, then a summary.
+// A run reads and checks the content first and refuses content with problems.
 //
 // Exit status: 0 done, 1 the run failed (no GL context, a file that could not be
 // written), 2 bad command line or unusable path.
@@ -11,6 +13,8 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
@@ -25,6 +29,9 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
+#include "game/content/ContentFiles.h"
+#include "game/content/ContentProblem.h"
+#include "game/content/GameContent.h"
 #include "game/core/GameScene.h"
 #include "game/core/GameView.h"
 #include "game/core/LaunchOptions.h"
@@ -103,6 +110,35 @@ struct AppServices {
     }
 };
 
+// The designers' data, read and checked before anything starts. Prints every problem and returns
+// false when there is one: content with problems is not played.
+bool LoadContent(Zorbit::GameContent& out) {
+    const fs::path root = Zorbit::FindContentRoot();
+    if (root.empty()) {
+        std::fprintf(stderr, "zorbit: no content folder found (set ZORBIT_CONTENT_DIR)\n");
+        return false;
+    }
+    out = Zorbit::LoadGameContent(Zorbit::ContentFiles(root));
+    for (const Zorbit::ContentProblem& problem : out.Problems) {
+        std::fprintf(stderr, "%s\n", problem.ToString().c_str());
+    }
+    if (out.Problems.empty()) return true;
+    std::fprintf(stderr, "zorbit: %s\n", Zorbit::ContentSummary(out.Problems).c_str());
+    return false;
+}
+
+int RunValidateContent() {
+    const fs::path root = Zorbit::FindContentRoot();
+    if (root.empty()) return Fail(kRunFailed, "no content folder found (set ZORBIT_CONTENT_DIR)");
+    const std::vector<Zorbit::ContentProblem> problems =
+        Zorbit::ValidateContent(Zorbit::ContentFiles(root));
+    for (const Zorbit::ContentProblem& problem : problems) {
+        std::printf("%s\n", problem.ToString().c_str());
+    }
+    std::printf("%s\n", Zorbit::ContentSummary(problems).c_str());
+    return problems.empty() ? 0 : kRunFailed;
+}
+
 // One line on where the game stands, for the end of a run.
 std::string Summary(Zorbit::GameScene& game) {
     const std::optional<Zorbit::MainStateMachine::State> state = game.Flow().CurrentState();
@@ -129,13 +165,16 @@ int RunLookBook(const Zorbit::LaunchOptions& o) {
 }
 
 int RunHeadless(const Zorbit::LaunchOptions& o) {
+    Zorbit::GameContent content;
+    if (!LoadContent(content)) return kRunFailed;
     AppServices services(o.dataDir, o.remoteConfigPath);
     Engine::InputSystem input;  // no pointer: nobody touches the screen
     Engine::AudioSystem audio(Engine::AudioOutput::Silent);
     Engine::Scene scene;
     input.SetScreenSize(
         {Zorbit::LaunchOptions::kDefaultWindowWidth, Zorbit::LaunchOptions::kDefaultWindowHeight});
-    Zorbit::GameScene game(scene, *services.store, input, audio, services.kit.get());
+    Zorbit::GameScene game(scene, *services.store, input, audio, std::move(content),
+                           services.kit.get());
     game.Start();
     const int run =
         Engine::HeadlessLoop::RunFrames(scene, o.frames.value_or(kHeadlessDefaultFrames));
@@ -145,6 +184,8 @@ int RunHeadless(const Zorbit::LaunchOptions& o) {
 }
 
 int RunWindowed(const Zorbit::LaunchOptions& o) {
+    Zorbit::GameContent content;
+    if (!LoadContent(content)) return kRunFailed;
     Engine::WindowOptions windowOptions;
     windowOptions.width = o.windowWidth.value_or(Zorbit::LaunchOptions::kDefaultWindowWidth);
     windowOptions.height = o.windowHeight.value_or(Zorbit::LaunchOptions::kDefaultWindowHeight);
@@ -174,7 +215,8 @@ int RunWindowed(const Zorbit::LaunchOptions& o) {
         Engine::RealtimeLoop loop(*window, scene, *renderer);
         loop.SetInput(&input);
         loop.SetAudio(&audio);
-        Zorbit::GameScene game(scene, *services.store, input, audio, services.kit.get());
+        Zorbit::GameScene game(scene, *services.store, input, audio, std::move(content),
+                               services.kit.get());
         game.Start();
         loop.SetPersistHook([&services] { services.store->Checkpoint(); });
         loop.SetRenderHook([&view, &scene](Engine::IRenderer& r) { view.Render(scene, r); });
@@ -218,6 +260,7 @@ int main(int argc, char** argv) {
         case Zorbit::LaunchMode::LookBook: return RunLookBook(options);
         case Zorbit::LaunchMode::Windowed: return RunWindowed(options);
         case Zorbit::LaunchMode::Headless: return RunHeadless(options);
+        case Zorbit::LaunchMode::ValidateContent: return RunValidateContent();
     }
     return 0;
 }

@@ -14,6 +14,8 @@
 #include "engine/input/ScriptedPointer.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/tween/TweenManager.h"
+#include "game/content/ContentFiles.h"
+#include "game/content/GameContent.h"
 #include "game/core/GameScene.h"
 #include "game/core/MainStateMachine.h"
 #include "game/presentation/MainCamera.h"
@@ -31,7 +33,9 @@ struct Game {
         input->SetSource(&pointer);
         input->SetScreenSize({720, 1280});
         scene = std::make_unique<Engine::Scene>();
-        game = std::make_unique<Zorbit::GameScene>(*scene, store, *input, audio);
+        game = std::make_unique<Zorbit::GameScene>(
+            *scene, store, *input, audio,
+            Zorbit::LoadGameContent(Zorbit::ContentFiles(Zorbit::FindContentRoot())));
         game->Container().Resolve<Zorbit::MainCamera>()._overviewLevel = false;
         game->Start();
     }

@@ -30,6 +30,8 @@
 #include "game/character/Character.h"
 #include "game/character/CharacterAgent.h"
 #include "game/character/CharcterService.h"
+#include "game/content/ContentFiles.h"
+#include "game/content/GameContent.h"
 #include "game/core/GameScene.h"
 #include "game/core/GameView.h"
 #include "game/core/MainCanvas.h"
@@ -53,7 +55,9 @@ public:
         _input.SetSource(&_pointer);
         _input.SetScreenSize(window.DrawableSize());
         if (startLevel > 0) _store.SetInt("CURRENTLEVEL", startLevel);
-        _game = std::make_unique<Zorbit::GameScene>(_scene, _store, _input, _audio, &kit);
+        _game = std::make_unique<Zorbit::GameScene>(
+            _scene, _store, _input, _audio,
+            Zorbit::LoadGameContent(Zorbit::ContentFiles(Zorbit::FindContentRoot())), &kit);
         _game->Start();
     }
     ~Session() { _game.reset(); }

@@ -101,6 +101,8 @@ CharcterService& BuildCharacter(Engine::Scene& scene) {
     shooter._shootLine = &shootLine;
     auto& guns = root.AddComponent<WaterGunsService>();
     guns._gunContainer = &hands;
+    guns._waterShooter = &shootLine;
+    guns._shooter = &shooter;
     guns.Setup(Level::GunsSettingsData{});
 
     auto& service = root.AddComponent<CharcterService>();

@@ -1,5 +1,7 @@
 #include "game/core/GameScene.h"
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -17,7 +19,6 @@
 #include "game/core/MainInstaller.h"
 #include "game/core/MainStateMachine.h"
 #include "game/heads/PursueServiceConfig.h"
-#include "game/level/DefaultLevels.h"
 #include "game/level/LevelProvider.h"
 #include "game/level/LevelService.h"
 #include "game/level/LevelsRewardStorage.h"
@@ -48,30 +49,32 @@ namespace Zorbit {
 
 namespace {
 
-// The configuration assets of the scene, in registration order, with their designer values.
+// The configuration assets of the scene, in registration order: those with designer values
+// from the content, the others as they are made.
 template <class Visit>
-void ForEachConfigurationAsset(Visit&& add) {
+void ForEachConfigurationAsset(ConfigurationContent& config, Visit&& add) {
     add(std::make_unique<AdServiceConfig>());
     add(std::make_unique<DVRWrapper>());
-    add(std::make_unique<FightServiceConfig>());
-    add(std::make_unique<CoinsCollectorConfig>());
-    add(std::make_unique<PursueServiceConfig>());
+    add(std::move(config.Fight));
+    add(std::move(config.CoinsCollector));
+    add(std::move(config.Pursue));
     add(std::make_unique<ShootFXServiceConfig>());
-    add(std::make_unique<RewardPraiseConfig>());
-    add(std::make_unique<SlowDownCharacterConfig>());
+    add(std::move(config.RewardPraise));
+    add(std::move(config.SlowDown));
     add(std::make_unique<HeadGroupsStorage>());
     add(std::make_unique<HeadsShopConfig>());
     add(std::make_unique<UpgradesStorageConfig>());
     add(std::make_unique<UpgradePlayerServiceConfig>());
     add(std::make_unique<AdHeadFlaskFactoryConfig>());
-    add(std::make_unique<RateUsServiceConfig>());
+    add(std::move(config.RateUs));
 }
 
 }  // namespace
 
 GameScene::GameScene(Engine::Scene& scene, Engine::IKeyValueStore& store,
-                     Engine::InputSystem& input, Engine::AudioSystem& audio,
-                     Platform::PublisherKit* kit) {
+                     Engine::InputSystem& input, Engine::AudioSystem& audio, GameContent content,
+                     Platform::PublisherKit* kit)
+    : _content(Checked(std::move(content))) {
     Build(scene, audio);
     if (kit) BuildAdOverlay(scene, *kit);
     MainCanvasEventSystem(*_installer->_canvas).SetInputSystem(&input);
@@ -92,15 +95,21 @@ GameScene::~GameScene() {
     _container.Dispose();
 }
 
+GameContent GameScene::Checked(GameContent content) {
+    if (!content.Problems.empty() || !content.Levels || !content.Rewards) {
+        std::string message = ContentSummary(content.Problems);
+        for (const ContentProblem& problem : content.Problems) message += "\n" + problem.ToString();
+        throw std::invalid_argument(message);
+    }
+    return content;
+}
+
 void GameScene::Build(Engine::Scene& scene, Engine::AudioSystem& audioSystem) {
     auto& storage = scene.CreateGameObject("GameStorage").AddComponent<GameStorage>();
 
-    DefaultLevelContent content = BuildDefaultLevelContent();
-    _levels = std::move(content.Storages);
-    _levelRewards = std::move(content.Rewards);
     Engine::GameObject& levels = scene.CreateGameObject("Levels");
     auto& provider = levels.AddComponent<LevelProvider>();
-    provider._storage = _levels.get();
+    provider._storage = _content.Levels.get();
     auto& levelService = levels.AddComponent<LevelService>();
     levelService._provider = &provider;
 
@@ -134,8 +143,9 @@ void GameScene::BindInput(Engine::InputSystem& input) {
 
 void GameScene::InstallConfiguration() {
     MainConfigInstaller config;
-    ForEachConfigurationAsset([&config](auto asset) { config.AddScriptable(std::move(asset)); });
-    config.AddScriptable(std::move(_levelRewards));
+    ForEachConfigurationAsset(_content.Config,
+                              [&config](auto asset) { config.AddScriptable(std::move(asset)); });
+    config.AddScriptable(std::move(_content.Rewards));
     config.InstallBindings(_container);
 }
 

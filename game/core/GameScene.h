@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "engine/di/DiContainer.h"
+#include "game/content/GameContent.h"
 
 namespace Engine {
 class AudioSystem;
@@ -38,7 +39,6 @@ class PublisherKit;
 namespace Zorbit {
 
 class GameStorage;
-class LevelsRewardStorage;
 class LevelsStoragesStorage;
 class MainCanvas;
 class MainInstaller;
@@ -49,8 +49,11 @@ public:
     // `kit`, when given, is the publisher kit whose adverts the player sees (the advert overlay
     // over the screens); it must outlive this object. The services reach the kit's remote
     // values and adverts through DVR::Kit(), which the host sets before building the scene.
+    // `content` is the designers' data (LoadGameContent); content with problems is refused
+    // (std::invalid_argument with the summary and one line per problem): it must not be played.
     GameScene(Engine::Scene& scene, Engine::IKeyValueStore& store, Engine::InputSystem& input,
-              Engine::AudioSystem& audio, Platform::PublisherKit* kit = nullptr);
+              Engine::AudioSystem& audio, GameContent content,
+              Platform::PublisherKit* kit = nullptr);
     ~GameScene();
     void Start();
     GameScene(const GameScene&) = delete;
@@ -63,11 +66,13 @@ public:
 
 private:
     void Build(Engine::Scene& scene, Engine::AudioSystem& audio);
+    static GameContent Checked(GameContent content);
     void InstallConfiguration();
     void BindInput(Engine::InputSystem& input);
 
-    std::unique_ptr<LevelsStoragesStorage> _levels;      // the level lists the provider reads
-    std::unique_ptr<LevelsRewardStorage> _levelRewards;  // handed to the configuration
+    // The level lists stay here (the provider reads them); the rewards and configuration assets
+    // go to the container when the configuration installer runs.
+    GameContent _content;
     Engine::DiContainer _container;
     MainInstaller* _installer = nullptr;
 };

@@ -29,6 +29,8 @@ constexpr OptionInfo kOptions[] = {
     {"--remote-config", Takes::Value, "PATH",
      "remote variables file (default: remote-config.json in the data folder)"},
     {"--seed", Takes::Value, "S", "seed of the default random generator (0 to 4294967295)"},
+    {"--validate-content", Takes::Nothing, "",
+     "check every content file, print one line per problem, exit 0 if none (1 otherwise)"},
     {"--help", Takes::Nothing, "", "print this text and exit"},
 };
 
@@ -61,6 +63,8 @@ std::string Apply(LaunchOptions& o, std::string_view name, std::string_view valu
         o.headless = true;
     } else if (name == "--lookbook") {
         o.lookbook = true;
+    } else if (name == "--validate-content") {
+        o.validateContent = true;
     } else if (name == "--frames") {
         o.frames = ParseNumber<int>(value, 1, 1'000'000'000);
         if (!o.frames) return n + ": " + Quote(value) + " is not a whole number of 1 or more";
@@ -98,6 +102,9 @@ std::string Apply(LaunchOptions& o, std::string_view name, std::string_view valu
 std::string CheckCombination(const LaunchOptions& o) {
     const bool window = o.windowWidth.has_value();
     if (o.headless && o.lookbook) return "--lookbook needs a window; it cannot run with --headless";
+    if (o.validateContent && (o.lookbook || window || !o.screenshotPath.empty())) {
+        return "--validate-content runs on its own; drop the window and screenshot options";
+    }
     if (o.headless && window) return "--window cannot be combined with --headless";
     if (!o.screenshotPath.empty() && o.Mode() == LaunchMode::Headless) {
         return "--screenshot needs a window: drop --headless";
@@ -108,6 +115,7 @@ std::string CheckCombination(const LaunchOptions& o) {
 }  // namespace
 
 LaunchMode LaunchOptions::Mode() const {
+    if (validateContent) return LaunchMode::ValidateContent;
     if (lookbook) return LaunchMode::LookBook;
     if (headless) return LaunchMode::Headless;
     return LaunchMode::Windowed;

@@ -11,8 +11,9 @@
 //   options that contradict each other) gives one line naming the option in `error`;
 //   the caller prints it with LaunchUsage() and exits with status 2.
 // - --help (or -h) anywhere wins over everything else, errors included.
-// - Mode(): --lookbook runs the look-book; --headless runs without a window; otherwise the
-//   game runs in a window (of --window's size, or the default size).
+// - Mode(): --validate-content checks the content and exits; --lookbook runs the look-book;
+//   --headless runs without a window; otherwise the game runs in a window (of --window's size,
+//   or the default size).
 
 #include <cstdint>
 #include <optional>
@@ -22,7 +23,7 @@
 
 namespace Zorbit {
 
-enum class LaunchMode { Headless, Windowed, LookBook };
+enum class LaunchMode { Headless, Windowed, LookBook, ValidateContent };
 
 struct LaunchOptions {
     static constexpr int kMinWindowSide = 64;
@@ -33,6 +34,7 @@ struct LaunchOptions {
     bool help = false;
     bool headless = false;
     bool lookbook = false;
+    bool validateContent = false;
     std::optional<int> frames;
     std::optional<int> windowWidth;  // both set, or neither
     std::optional<int> windowHeight;

@@ -23,6 +23,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/character/CharacterAgent.h"
 #include "game/character/CharcterService.h"
+#include "game/content/ContentFiles.h"
+#include "game/content/GameContent.h"
 #include "game/core/GameScene.h"
 #include "game/core/MainCanvas.h"
 #include "game/core/MainStateMachine.h"
@@ -65,7 +67,9 @@ protected:
     void Launch(Engine::IKeyValueStore& backing,
                 const std::function<void(Zorbit::GameScene&)>& beforeStart = {}) {
         scene = std::make_unique<Engine::Scene>();
-        game = std::make_unique<Zorbit::GameScene>(*scene, backing, *input, audio);
+        game = std::make_unique<Zorbit::GameScene>(
+            *scene, backing, *input, audio,
+            Zorbit::LoadGameContent(Zorbit::ContentFiles(Zorbit::FindContentRoot())));
         Camera()._overviewLevel = flyOver;
         if (beforeStart) beforeStart(*game);
         game->Start();

@@ -37,6 +37,8 @@ TEST(LaunchOptionsTest, GoodCommandLinesParseToTheirMode) {
          300,
          400},
         {{"--headless", "--frames", "1000000000"}, LaunchMode::Headless, 1000000000, 0, 0},
+        {{"--validate-content"}, LaunchMode::ValidateContent, std::nullopt, 0, 0},
+        {{"--headless", "--validate-content"}, LaunchMode::ValidateContent, std::nullopt, 0, 0},
     };
     for (const Row& r : rows) {
         std::string line;
@@ -100,6 +102,7 @@ TEST(LaunchOptionsTest, EachErrorNamesWhatIsWrong) {
         {{"--headless", "--lookbook"}, "--lookbook"},
         {{"--headless", "--window", "540x960"}, "--window"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window"},
+        {{"--validate-content", "--window", "540x960"}, "--validate-content"},
     };
     for (const Row& r : rows) {
         std::string line;
@@ -126,7 +129,8 @@ TEST(LaunchOptionsTest, UsageListsEveryOptionWithItsMeaning) {
     EXPECT_EQ(usage.rfind("usage: zorbit", 0), 0u);
     for (std::string_view option :
          {"--headless", "--frames N", "--window WxH", "--lookbook", "--screenshot PATH",
-          "--font PATH", "--data-dir PATH", "--remote-config PATH", "--seed S", "--help"}) {
+          "--font PATH", "--data-dir PATH", "--remote-config PATH", "--seed S",
+          "--validate-content", "--help"}) {
         const std::size_t at = usage.find(option);
         ASSERT_NE(at, std::string::npos) << option;
         // The meaning follows on the same line.
@@ -143,7 +147,7 @@ TEST(LaunchOptionsTest, UsageListsEveryOptionWithItsMeaning) {
         EXPECT_EQ(p.error.find("unknown option"), std::string::npos) << name << ": " << p.error;
         ++listed;
     }
-    EXPECT_EQ(listed, 10u);
+    EXPECT_EQ(listed, 11u);
 }
 
 }  // namespace
