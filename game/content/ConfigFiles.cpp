@@ -1,6 +1,11 @@
 // The configuration files: config/<Asset>.json, one per asset with designer fields.
 
+#include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
+
+#include "engine/audio/SoundBank.h"
 
 #include "game/character/SlowDownCharacterConfig.h"
 #include "game/content/ContentReaders.h"
@@ -8,6 +13,7 @@
 #include "game/content/GameContent.h"
 #include "game/heads/PursueServiceConfig.h"
 #include "game/levelend/FightServiceConfig.h"
+#include "game/presentation/GameSounds.h"
 #include "game/services/RateUsServiceConfig.h"
 #include "game/track/CoinsCollectorConfig.h"
 #include "game/ui/RewardPraiseConfig.h"
@@ -47,9 +53,40 @@ void ReadAlign(const ContentNode& root, PursueServiceConfig::HeadsAlign& align) 
     field->Problem("unknown alignment \"" + text + "\"", "\"Center\", \"Left\" or \"Right\"");
 }
 
+// config/GameSounds.json: every sound record of the game, each a list of synthesized sounds.
+void ReadSounds(const ContentNode& root, GameSoundsConfig& asset) {
+    const std::vector<std::string> bank = Engine::SoundBank::Names();
+    std::string bankNames;
+    for (const std::string& name : bank) bankNames += (bankNames.empty() ? "" : ", ") + name;
+    const std::string list = "a list of synthesized sound names";
+    for (auto it = root.Json().begin(); it != root.Json().end(); ++it) {
+        if (asset.Records.count(it.key()) == 0) {
+            root.OptionalField(it.key())->Problem("unknown sound record \"" + it.key() + "\"",
+                                                  "one of the game's sound records");
+        }
+    }
+    for (auto& [record, names] : asset.Records) {
+        auto field = root.Field(record, list);
+        if (!field || !field->ExpectArray(list)) continue;
+        std::vector<std::string> read;
+        for (const ContentNode& element : field->Elements()) {
+            std::string name;
+            if (!element.Get(name)) continue;
+            if (std::find(bank.begin(), bank.end(), name) == bank.end()) {
+                element.Problem("unknown synthesized sound \"" + name + "\"",
+                                "one of " + bankNames);
+                continue;
+            }
+            read.push_back(std::move(name));
+        }
+        names = std::move(read);
+    }
+}
+
 }  // namespace
 
 void ReadConfiguration(ContentValidator& validator, ConfigurationContent& config) {
+    ReadAsset(validator, "GameSounds", config.Sounds, ReadSounds);
     ReadAsset(validator, "PursueServiceConfig", config.Pursue,
               [](const ContentNode& root, PursueServiceConfig& asset) {
                   root.OnlyFields({"DistanceBetweenHeads", "OffsetFromCharacter", "HeadInRow",

@@ -1,5 +1,7 @@
 #include "game/content/GameContent.h"
 
+#include "game/presentation/GameSounds.h"
+
 #include <exception>
 #include <utility>
 
@@ -38,7 +40,8 @@ ConfigurationContent::ConfigurationContent()
       SlowDown(std::make_unique<SlowDownCharacterConfig>()),
       RateUs(std::make_unique<RateUsServiceConfig>()),
       RewardPraise(std::make_unique<RewardPraiseConfig>()),
-      CoinsCollector(std::make_unique<CoinsCollectorConfig>()) {}
+      CoinsCollector(std::make_unique<CoinsCollectorConfig>()),
+      Sounds(std::make_unique<GameSoundsConfig>(GameSoundsConfig::Defaults())) {}
 ConfigurationContent::~ConfigurationContent() = default;
 ConfigurationContent::ConfigurationContent(ConfigurationContent&&) noexcept = default;
 ConfigurationContent& ConfigurationContent::operator=(ConfigurationContent&&) noexcept = default;

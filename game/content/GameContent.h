@@ -46,6 +46,7 @@ namespace Zorbit {
 class CoinsCollectorConfig;
 class ContentFiles;
 class FightServiceConfig;
+struct GameSoundsConfig;
 class LevelsRewardStorage;
 class LevelsStoragesStorage;
 class PursueServiceConfig;
@@ -60,6 +61,7 @@ struct ConfigurationContent {
     std::unique_ptr<RateUsServiceConfig> RateUs;
     std::unique_ptr<RewardPraiseConfig> RewardPraise;
     std::unique_ptr<CoinsCollectorConfig> CoinsCollector;
+    std::unique_ptr<GameSoundsConfig> Sounds;
 
     ConfigurationContent();
     ~ConfigurationContent();

@@ -67,6 +67,7 @@ void ForEachConfigurationAsset(ConfigurationContent& config, Visit&& add) {
     add(std::make_unique<UpgradePlayerServiceConfig>());
     add(std::make_unique<AdHeadFlaskFactoryConfig>());
     add(std::move(config.RateUs));
+    add(std::move(config.Sounds));
 }
 
 }  // namespace

@@ -13,11 +13,32 @@
 
 namespace Zorbit {
 
-GameSounds BuildGameSounds(const Engine::SoundBank& bank) {
-    GameSounds sounds;
-    GameSounds::ForEachSound([&](std::string_view name, SoundData GameSounds::*record) {
-        sounds.*record = SoundData(bank.Get(name));
+GameSoundsConfig GameSoundsConfig::Defaults() {
+    GameSoundsConfig config;
+    GameSounds::ForEachSound([&](std::string_view record, std::string_view bank, auto) {
+        config.Records[std::string(record)] = {std::string(bank)};
     });
+    return config;
+}
+
+GameSounds BuildGameSounds(const Engine::SoundBank& bank) {
+    return BuildGameSounds(bank, GameSoundsConfig::Defaults());
+}
+
+GameSounds BuildGameSounds(const Engine::SoundBank& bank, const GameSoundsConfig& config) {
+    GameSounds sounds;
+    GameSounds::ForEachSound(
+        [&](std::string_view record, std::string_view, SoundData GameSounds::*member) {
+            std::vector<Engine::AudioClipPtr> clips;
+            const auto found = config.Records.find(record);
+            if (found != config.Records.end()) {
+                for (const std::string& name : found->second) {
+                    const auto& variations = bank.Get(name);
+                    clips.insert(clips.end(), variations.begin(), variations.end());
+                }
+            }
+            sounds.*member = SoundData(std::move(clips));
+        });
     return sounds;
 }
 

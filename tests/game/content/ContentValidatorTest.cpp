@@ -148,6 +148,15 @@ const FaultCase kFaults[] = {
     {"ConfigBadCurve", "config/SlowDownCharacterConfig.json",
      Edit([](json& j) { j["SlowDownFactorCurve"]["keys"][0]["value"] = "high"; }),
      "/SlowDownFactorCurve", "is not a curve"},
+    {"SoundUnknownSynthesizedSound", "config/GameSounds.json", Edit([](json& j) {
+         j["Coin"] = json::array({"coin", "kazoo"});
+     }),
+     "/Coin/1", "unknown synthesized sound \"kazoo\""},
+    {"SoundUnknownRecord", "config/GameSounds.json",
+     Edit([](json& j) { j["Trumpet"] = json::array({"coin"}); }), "/Trumpet",
+     "unknown sound record"},
+    {"SoundMissingRecord", "config/GameSounds.json", Edit([](json& j) { j.erase("Victory"); }),
+     "/Victory", "missing"},
     {"ConfigWrongRoot", "config/CoinsCollectorConfig.json",
      Edit([](json& j) { j = json::array({0.6}); }), "", "is not an object"},
 };
