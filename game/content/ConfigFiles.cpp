@@ -13,6 +13,8 @@
 #include "game/content/GameContent.h"
 #include "game/heads/PursueServiceConfig.h"
 #include "game/levelend/FightServiceConfig.h"
+#include "game/meta/UpgradePlayerServiceConfig.h"
+#include "game/meta/UpgradesStorageConfig.h"
 #include "game/presentation/GameSounds.h"
 #include "game/services/RateUsServiceConfig.h"
 #include "game/track/CoinsCollectorConfig.h"
@@ -83,10 +85,42 @@ void ReadSounds(const ContentNode& root, GameSoundsConfig& asset) {
     }
 }
 
+// One upgrade's table: records of the coins that buy the next level and the bonus of a level.
+void ReadUpgradeTable(const ContentNode& root, const char* key, UpgradeConfig& table) {
+    const std::string expected = "a list of {\"Price\": coins, \"Value\": bonus 0..1}";
+    auto field = root.Field(key, expected);
+    if (!field || !field->ExpectArray(expected)) return;
+    std::vector<UpgradeConfig::Data> data;
+    for (const ContentNode& element : field->Elements()) {
+        if (!element.ExpectObject("{\"Price\": coins, \"Value\": bonus 0..1}")) continue;
+        element.OnlyFields({"Price", "Value"});
+        UpgradeConfig::Data record;
+        element.Read("Price", record.Price, 0, 1'000'000'000);
+        element.Read("Value", record.Value, 0.0f, 1.0f);
+        data.push_back(record);
+    }
+    if (data.empty()) field->Problem("has no records", "at least one record");
+    table = UpgradeConfig(std::move(data));
+}
+
 }  // namespace
 
 void ReadConfiguration(ContentValidator& validator, ConfigurationContent& config) {
     ReadAsset(validator, "GameSounds", config.Sounds, ReadSounds);
+    ReadAsset(validator, "UpgradesStorageConfig", config.Upgrades,
+              [](const ContentNode& root, UpgradesStorageConfig& asset) {
+                  root.OnlyFields({"Distance", "Rate"});
+                  ReadUpgradeTable(root, "Distance", asset._upgrades[PlayerUpgrade::Distance]);
+                  ReadUpgradeTable(root, "Rate", asset._upgrades[PlayerUpgrade::Rate]);
+              });
+    ReadAsset(validator, "UpgradePlayerServiceConfig", config.UpgradeOffer,
+              [](const ContentNode& root, UpgradePlayerServiceConfig& asset) {
+                  root.OnlyFields({"AvailableFromLevel"});
+                  int level = 0;
+                  if (root.Read("AvailableFromLevel", level, 0, 1'000'000)) {
+                      asset.AvailableFromLevel = level;
+                  }
+              });
     ReadAsset(validator, "PursueServiceConfig", config.Pursue,
               [](const ContentNode& root, PursueServiceConfig& asset) {
                   root.OnlyFields({"DistanceBetweenHeads", "OffsetFromCharacter", "HeadInRow",

@@ -1,5 +1,7 @@
 #include "game/content/GameContent.h"
 
+#include "game/meta/UpgradePlayerServiceConfig.h"
+#include "game/meta/UpgradesStorageConfig.h"
 #include "game/presentation/GameSounds.h"
 
 #include <exception>
@@ -41,7 +43,9 @@ ConfigurationContent::ConfigurationContent()
       RateUs(std::make_unique<RateUsServiceConfig>()),
       RewardPraise(std::make_unique<RewardPraiseConfig>()),
       CoinsCollector(std::make_unique<CoinsCollectorConfig>()),
-      Sounds(std::make_unique<GameSoundsConfig>(GameSoundsConfig::Defaults())) {}
+      Sounds(std::make_unique<GameSoundsConfig>(GameSoundsConfig::Defaults())),
+      Upgrades(std::make_unique<UpgradesStorageConfig>()),
+      UpgradeOffer(std::make_unique<UpgradePlayerServiceConfig>()) {}
 ConfigurationContent::~ConfigurationContent() = default;
 ConfigurationContent::ConfigurationContent(ConfigurationContent&&) noexcept = default;
 ConfigurationContent& ConfigurationContent::operator=(ConfigurationContent&&) noexcept = default;

@@ -53,6 +53,8 @@ class PursueServiceConfig;
 class RateUsServiceConfig;
 class RewardPraiseConfig;
 class SlowDownCharacterConfig;
+class UpgradePlayerServiceConfig;
+class UpgradesStorageConfig;
 
 struct ConfigurationContent {
     std::unique_ptr<PursueServiceConfig> Pursue;
@@ -62,6 +64,8 @@ struct ConfigurationContent {
     std::unique_ptr<RewardPraiseConfig> RewardPraise;
     std::unique_ptr<CoinsCollectorConfig> CoinsCollector;
     std::unique_ptr<GameSoundsConfig> Sounds;
+    std::unique_ptr<UpgradesStorageConfig> Upgrades;
+    std::unique_ptr<UpgradePlayerServiceConfig> UpgradeOffer;
 
     ConfigurationContent();
     ~ConfigurationContent();

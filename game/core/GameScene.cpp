@@ -63,8 +63,8 @@ void ForEachConfigurationAsset(ConfigurationContent& config, Visit&& add) {
     add(std::move(config.SlowDown));
     add(std::make_unique<HeadGroupsStorage>());
     add(std::make_unique<HeadsShopConfig>());
-    add(std::make_unique<UpgradesStorageConfig>());
-    add(std::make_unique<UpgradePlayerServiceConfig>());
+    add(std::move(config.Upgrades));
+    add(std::move(config.UpgradeOffer));
     add(std::make_unique<AdHeadFlaskFactoryConfig>());
     add(std::move(config.RateUs));
     add(std::move(config.Sounds));

@@ -19,6 +19,9 @@
 #include "game/level/LevelsRewardStorage.h"
 #include "game/level/LevelsStoragesStorage.h"
 #include "game/level/PlaceholderHead.h"
+#include "game/meta/UpgradePlayerServiceConfig.h"
+#include "game/meta/UpgradesStorageConfig.h"
+#include "game/presentation/GameSounds.h"
 #include "game/track/CoinsCollectorConfig.h"
 #include "tests/game/content/ContentFixture.h"
 
@@ -157,6 +160,10 @@ const FaultCase kFaults[] = {
      "unknown sound record"},
     {"SoundMissingRecord", "config/GameSounds.json", Edit([](json& j) { j.erase("Victory"); }),
      "/Victory", "missing"},
+    {"UpgradeBonusOutOfRange", "config/UpgradesStorageConfig.json",
+     Edit([](json& j) { j["Rate"][3]["Value"] = 1.5; }), "/Rate/3/Value", "1.5"},
+    {"UpgradeEmptyTable", "config/UpgradesStorageConfig.json",
+     Edit([](json& j) { j["Distance"] = json::array(); }), "/Distance", "has no records"},
     {"ConfigWrongRoot", "config/CoinsCollectorConfig.json",
      Edit([](json& j) { j = json::array({0.6}); }), "", "is not an object"},
 };
@@ -219,8 +226,24 @@ TEST(ContentValidatorTest, ConfigurationValuesComeFromTheirFiles) {
         "SlowDownFactorCurve": {"keys": [{"time": 0, "value": 0.2}, {"time": 1, "value": 0.8}]}})");
     files.Replace("config/PursueServiceConfig.json", R"({"DistanceBetweenHeads": [2, 1],
         "OffsetFromCharacter": 4, "HeadInRow": 5, "FollowToCharacter": true, "Align": "Right"})");
+    files.Replace("config/UpgradesStorageConfig.json", R"({
+        "Distance": [{"Price": 7, "Value": 0}, {"Price": 9, "Value": 0.25}],
+        "Rate": [{"Price": 11, "Value": 0.5}]})");
+    files.Replace("config/UpgradePlayerServiceConfig.json", R"({"AvailableFromLevel": 4})");
+    files.Replace("config/GameSounds.json", [&] {
+        auto sounds = nlohmann::json::parse(files.Read("config/GameSounds.json").text);
+        sounds["Coin"] = {"chest_open", "coin"};
+        return sounds.dump();
+    }());
     Zorbit::GameContent content = Zorbit::LoadGameContent(files);
     ASSERT_TRUE(content.Problems.empty()) << Lines(content.Problems);
+    const Zorbit::UpgradesStorageConfig& upgrades = *content.Config.Upgrades;
+    EXPECT_EQ(upgrades.GetData(Zorbit::PlayerUpgrade::Distance, 1).Price, 9);
+    EXPECT_FLOAT_EQ(upgrades.GetData(Zorbit::PlayerUpgrade::Distance, 5).Value, 0.25f);
+    EXPECT_EQ(upgrades.GetData(Zorbit::PlayerUpgrade::Rate, 0).Price, 11);
+    EXPECT_EQ(content.Config.UpgradeOffer->AvailableFromLevel, 4);
+    EXPECT_EQ(content.Config.Sounds->Records.at("Coin"),
+              (std::vector<std::string>{"chest_open", "coin"}));
     const Zorbit::SlowDownCharacterConfig& slow = *content.Config.SlowDown;
     EXPECT_FLOAT_EQ(slow.SlowDownUpdateInterval, 0.25f);
     EXPECT_EQ(slow.MinMaxSlowDownDistance, glm::vec2(2, 9));
