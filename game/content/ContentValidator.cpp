@@ -148,9 +148,11 @@ bool ContentNode::Get(int& out, int min, int max) const {
         Problem(Shown() + " is not an integer", Kind(out));
         return false;
     }
+    // The parser keeps every non-negative integer as unsigned: compare both limits on it too.
     const bool fits =
         _value->is_number_unsigned()
-            ? _value->get<std::uint64_t>() <= static_cast<std::uint64_t>(max)
+            ? (min <= 0 || _value->get<std::uint64_t>() >= static_cast<std::uint64_t>(min)) &&
+                  _value->get<std::uint64_t>() <= static_cast<std::uint64_t>(max)
             : _value->get<std::int64_t>() >= min && _value->get<std::int64_t>() <= max;
     if (!fits) {
         Problem(Shown() + " is out of range",

@@ -38,10 +38,16 @@ void Sound::SetData(SoundData data) {
     if (!source) return;
     Engine::AudioClipPtr clip = _data.RandomClip();
     if (clip == source->Clip()) return;
+    if (!clip) {
+        // Nothing to play any more: give the source back. A held source always has a clip,
+        // since the pool lends every source without one.
+        Stop();
+        return;
+    }
     const bool playing = source->IsPlaying();
     const float time = source->GetTime();
     source->SetClip(clip);  // stops the old clip
-    if (!playing || !clip) return;
+    if (!playing) return;
     source->Play();
     source->SetTime(Engine::Mathf::Repeat(time, clip->Length()));
 }
@@ -55,6 +61,8 @@ void Sound::Play() {
     if (!HasChannel() || IsPlaying()) return;
     _disposed = false;
     if (!_source) {
+        // Empty data plays nothing and borrows nothing (a source without a clip is free).
+        if (_data.IsEmpty()) return;
         _source = &_channel->GetFreeSource();
         _source->SetVolume(_volume);
         _source->SetLoop(_isLooped);

@@ -8,18 +8,19 @@
 // - Play(): nothing while it plays. Without a source it borrows the channel's free source and
 //   gives it the volume, the loop flag and a random clip of the data; then it plays. A sound
 //   that stopped by itself (a clip that ended) still holds its source and plays the same clip
-//   again from the start.
+//   again from the start. Empty data plays nothing and borrows no source.
 // - Stop(): stops the source, clears its clip (which gives it back to the pool) and drops it.
 // - SetData(data): a held source gets a random clip of the new data. A playing sound keeps
 //   sounding: the new clip continues at the same time into it (wrapped around its length), so
-//   a spray that changes target does not start over; a stopped one stays stopped.
+//   a spray that changes target does not start over; a stopped one stays stopped. New data
+//   that is empty stops the sound and gives its source back.
 // - IsPlaying(): holds a source and that source plays.
 // - Dispose() = Stop(); IsDisposed() holds from Dispose until the next Play. Owners add their
 //   sounds to a composite so that its disposal stops them. Destroying the handle stops it
 //   too, so a dropped handle never keeps a pooled source.
 // - A handle whose channel was destroyed does nothing and plays nothing.
-// - The pool counts a source without a clip as free, so a sound playing empty data holds a
-//   source the channel may lend again; give the sounds that play together clips.
+// - The pool counts a source without a clip as free; a sound therefore never holds a source
+//   without a clip, so no source is lent to two sounds.
 
 #include <memory>
 

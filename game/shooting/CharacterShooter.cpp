@@ -11,7 +11,12 @@ void CharacterShooter::StartShoot() {
     _composite.Clear();
     _elapsed = 0.0f;
     Step();
-    _composite.Add(Engine::Observable<>::EveryUpdate().Subscribe([this] { Step(); }));
+    // The step above counted this frame; the per-frame steps may still run in it (a start from
+    // a script's Update comes before the frame's update stream), so they skip this frame.
+    const long long startFrame = Engine::Time::FrameCount();
+    _composite.Add(Engine::Observable<>::EveryUpdate().Subscribe([this, startFrame] {
+        if (Engine::Time::FrameCount() != startFrame) Step();
+    }));
 }
 
 void CharacterShooter::FinishShoot() {

@@ -51,7 +51,7 @@ const BelowMinimumCase kBelowMinimum[] = {
     {"NoArenaPointInARow", "levels/level01.json", json::json_pointer("/arena/pointsInRow"), 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Review, ContentIntegerBelowMinimumTest, ::testing::ValuesIn(kBelowMinimum),
+INSTANTIATE_TEST_SUITE_P(Cases, ContentIntegerBelowMinimumTest, ::testing::ValuesIn(kBelowMinimum),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
