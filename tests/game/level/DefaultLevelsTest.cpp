@@ -10,7 +10,9 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/level/DefaultLevels.h"
+#include "game/content/ContentFiles.h"
+#include "game/content/ContentProblem.h"
+#include "game/content/GameContent.h"
 #include "game/level/Level.h"
 #include "game/level/LevelGates.h"
 #include "game/level/LevelHeadsContainer.h"
@@ -61,17 +63,18 @@ std::pair<float, float> DistanceRange(const Engine::MeshRenderer& renderer,
 class DefaultLevelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _content = Zorbit::BuildDefaultLevelContent();
-        ASSERT_TRUE(_content.Storages && _content.Rewards);
-        ASSERT_EQ(_content.Storages->Count(), 1);
-        _list = &_content.Storages->GetStorage(0);
+        _content = Zorbit::LoadGameContent(Zorbit::ContentFiles(Zorbit::FindContentRoot()));
+        ASSERT_TRUE(_content.Problems.empty()) << Zorbit::ContentSummary(_content.Problems);
+        ASSERT_TRUE(_content.Levels && _content.Rewards);
+        ASSERT_EQ(_content.Levels->Count(), 1);
+        _list = &_content.Levels->GetStorage(0);
     }
 
     Level& Instantiate(int index) {
         return *_scene.Instantiate(_list->GetLevel(index)).GetComponent<Level>();
     }
 
-    Zorbit::DefaultLevelContent _content;
+    Zorbit::GameContent _content;
     const Zorbit::LevelsStorage* _list = nullptr;
     Engine::Scene _scene;
 };
