@@ -31,6 +31,8 @@ void FightService::FinishFight() {
     _fighters.clear();
 }
 
+void FightService::RegisterHead(Head& head) { _fighters.push_back(&head); }
+
 glm::vec3 FightService::CalcualteCenterOf(const std::vector<glm::vec3>& points) {
     glm::vec3 sum(0.0f);
     if (points.empty()) return sum;

@@ -38,6 +38,9 @@ public:
     void StartFight(Joystick& joystick);
     void FinishFight();
 
+    // A head entering its fight state joins the fight it belongs to.
+    void RegisterHead(Head& head);
+
     static glm::vec3 CalcualteCenterOf(const std::vector<glm::vec3>& points);
 
     Engine::Subject<Engine::Unit> OnFightStarted;

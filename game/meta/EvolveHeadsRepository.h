@@ -10,6 +10,9 @@ class EvolveHeadsRepository {
 public:
     explicit EvolveHeadsRepository(GameStorage& gameStorage);
 
+    // The stage bought for this head id; 0 when none was.
+    int GetEvolve(int headId) const;
+
 private:
     GameStorage& _gameStorage;
 };

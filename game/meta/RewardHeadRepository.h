@@ -10,6 +10,9 @@ class RewardHeadRepository {
 public:
     explicit RewardHeadRepository(GameStorage& gameStorage);
 
+    bool Contain(int headId) const;
+    void AddIfNotExist(int headId);
+
 private:
     GameStorage& _gameStorage;
 };

@@ -4,11 +4,16 @@
 
 namespace Zorbit {
 
+class AdHeadFlask;
 class AdHeadFlaskFactoryConfig;
+class Head;
 
 class AdHeadFlaskFactory {
 public:
     explicit AdHeadFlaskFactory(AdHeadFlaskFactoryConfig& config);
+
+    // A new advert flask at the head's pose, under the head's parent.
+    AdHeadFlask& CreateFor(Head& head);
 
 private:
     AdHeadFlaskFactoryConfig& _config;
