@@ -5,6 +5,14 @@
 
 namespace Zorbit {
 
-class Head : public Engine::Component {};
+class Head : public Engine::Component {
+public:
+    int _id = 0;
+    bool _isRewardAdHead = false;
+
+    int ID() const { return _id; }
+    // Marks the head as offered for a rewarded advert; called before the head starts.
+    void SetRewardAd() { _isRewardAdHead = true; }
+};
 
 }  // namespace Zorbit
