@@ -34,6 +34,7 @@
 #include "game/presentation/GameSounds.h"
 #include "game/presentation/MainCamera.h"
 #include "game/presentation/ShootFXServiceConfig.h"
+#include "game/presentation/VFXService.h"
 #include "game/services/AdOverlayView.h"
 #include "game/services/AdServiceConfig.h"
 #include "game/services/RateUsServiceConfig.h"
@@ -119,6 +120,7 @@ void GameScene::Build(Engine::Scene& scene, Engine::AudioSystem& audioSystem) {
     MainCanvas& canvas = BuildMainCanvas(scene);
     AudioService& audio = BuildAudioService(scene, audioSystem);
     Confetti& confetti = BuildConfetti(scene);
+    BuildVFXService(scene);
     Engine::GameObject& shopRoomObject = scene.CreateGameObject("ShopRoom");
     auto& shopRoom = shopRoomObject.AddComponent<ShopRoom>();
     shopRoomObject.SetActive(false);
