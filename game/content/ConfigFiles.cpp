@@ -7,16 +7,21 @@
 
 #include "engine/audio/SoundBank.h"
 
+#include "engine/physics/LayerMask.h"
 #include "game/character/SlowDownCharacterConfig.h"
 #include "game/content/ContentReaders.h"
 #include "game/content/ContentValidator.h"
 #include "game/content/GameContent.h"
+#include "game/heads/HeadConfig.h"
 #include "game/heads/PursueServiceConfig.h"
+#include "game/heads/view/HeadViewConfig.h"
 #include "game/levelend/FightServiceConfig.h"
 #include "game/meta/UpgradePlayerServiceConfig.h"
 #include "game/meta/UpgradesStorageConfig.h"
 #include "game/presentation/GameSounds.h"
 #include "game/services/RateUsServiceConfig.h"
+#include "game/shooting/GameLayers.h"
+#include "game/shooting/ShootLineSettings.h"
 #include "game/track/CoinsCollectorConfig.h"
 #include "game/ui/RewardPraiseConfig.h"
 
@@ -103,6 +108,127 @@ void ReadUpgradeTable(const ContentNode& root, const char* key, UpgradeConfig& t
     table = UpgradeConfig(std::move(data));
 }
 
+// A range [min, max] with min <= max.
+void ReadRange(const ContentNode& root, const char* key, glm::vec2& range, float lowest) {
+    auto field = root.Field(key, "[min, max]");
+    glm::vec2 read{0.0f};
+    if (!field || !field->Get(read)) return;
+    if (read.x < lowest || read.y < read.x) {
+        field->Problem("is not a range",
+                       "[min, max] with " + std::to_string(lowest) + " <= min <= max");
+        return;
+    }
+    range = read;
+}
+
+void ReadShootLine(const ContentNode& root, ShootLineSettings& asset) {
+    root.OnlyFields(
+        {"RaycastLinesCount", "MinMaxDistance", "MinMaxAngle", "MinMaxCooldown", "Layers"});
+    root.Read("RaycastLinesCount", asset.RaycastLinesCount, 2, 64);
+    ReadRange(root, "MinMaxDistance", asset.MinMaxDistance, 0.0f);
+    ReadRange(root, "MinMaxAngle", asset.MinMaxAngle, 0.0f);
+    ReadRange(root, "MinMaxCooldown", asset.MinMaxCooldown, 0.001f);
+    const std::string expected = "a list of layer names";
+    auto layers = root.Field("Layers", expected);
+    if (!layers || !layers->ExpectArray(expected)) return;
+    GameLayers::NameLayers();
+    std::vector<std::string> names;
+    for (const ContentNode& element : layers->Elements()) {
+        std::string name;
+        if (!element.Get(name)) continue;
+        if (Engine::LayerMask::NameToLayer(name) < 0) {
+            element.Problem(
+                "unknown layer \"" + name + "\"",
+                "a layer of the game (\"" + std::string(GameLayers::ShootableName) + "\")");
+            continue;
+        }
+        names.push_back(std::move(name));
+    }
+    if (names.empty()) layers->Problem("names no layer", "at least one layer the rays see");
+    asset.Layers = std::move(names);
+}
+
+void ReadEase(const ContentNode& node, Engine::Ease& ease) {
+    using Engine::Ease;
+    const std::pair<const char*, Ease> names[] = {
+        {"Linear", Ease::Linear},       {"InQuad", Ease::InQuad},
+        {"OutQuad", Ease::OutQuad},     {"InCubic", Ease::InCubic},
+        {"OutCubic", Ease::OutCubic},   {"InOutCubic", Ease::InOutCubic},
+        {"InOutSine", Ease::InOutSine}, {"OutBack", Ease::OutBack},
+        {"OutBounce", Ease::OutBounce}};
+    std::string all;
+    for (const auto& [name, value] : names) all += (all.empty() ? "" : ", ") + std::string(name);
+    std::string text;
+    if (!node.Get(text)) return;
+    for (const auto& [name, value] : names) {
+        if (text == name) {
+            ease = value;
+            return;
+        }
+    }
+    node.Problem("unknown ease \"" + text + "\"", "one of " + all);
+}
+
+void ReadBlink(const ContentNode& root, const char* key, HeadViewConfig::BlinkData& blink) {
+    const std::string expected = "{\"Color\": colour, \"Ease\": ease name}";
+    auto field = root.Field(key, expected);
+    if (!field || !field->ExpectObject(expected)) return;
+    field->OnlyFields({"Color", "Ease"});
+    field->Read("Color", blink.Color);
+    if (auto ease = field->Field("Ease", "an ease name")) ReadEase(*ease, blink.Ease);
+}
+
+void ReadHeadConfig(const ContentNode& root, HeadConfig& asset) {
+    root.OnlyFields({"ChewPhaseDuration",   "ChewCount",
+                     "ShakeAfreshInterval", "EvolveDuration",
+                     "EvolveAddScale",      "DamageTakeDuration",
+                     "JumpToPursueHeight",  "JumpToPursueDuration",
+                     "ScaleInPursue",       "PursueMoveSpeed",
+                     "PursueRotationSpeed", "JumpFrequency",
+                     "JumpHeight",          "FightScale",
+                     "StunnedForcePower",   "StunnedForceFrictionFactor",
+                     "FightRotationSpeed",  "FightMoveSpeed",
+                     "DeathPunchDuration",  "DeathPunchPower",
+                     "DeathFadeOffset",     "DeathFadeDuration",
+                     "BannerShowDuration",  "BannerHideDuration"});
+    root.Read("ChewPhaseDuration", asset.ChewPhaseDuration, 0.0f, kHuge);
+    root.Read("ChewCount", asset.ChewCount, 0, 100);
+    root.Read("ShakeAfreshInterval", asset.ShakeAfreshInterval, 0.0f, kHuge);
+    root.Read("EvolveDuration", asset.EvolveDuration, 0.0f, kHuge);
+    root.Read("EvolveAddScale", asset.EvolveAddScale, 0.0f, kHuge);
+    root.Read("DamageTakeDuration", asset.DamageTakeDuration, 0.0f, kHuge);
+    root.Read("JumpToPursueHeight", asset.JumpToPursueHeight, 0.0f, kHuge);
+    root.Read("JumpToPursueDuration", asset.JumpToPursueDuration, 0.001f, kHuge);
+    root.Read("ScaleInPursue", asset.ScaleInPursue);
+    root.Read("PursueMoveSpeed", asset.PursueMoveSpeed, 0.0f, kHuge);
+    root.Read("PursueRotationSpeed", asset.PursueRotationSpeed, 0.0f, kHuge);
+    root.Read("JumpFrequency", asset.JumpFrequency, 0.0f, kHuge);
+    root.Read("JumpHeight", asset.JumpHeight, 0.0f, kHuge);
+    root.Read("FightScale", asset.FightScale);
+    root.Read("StunnedForcePower", asset.StunnedForcePower, 0.0f, kHuge);
+    root.Read("StunnedForceFrictionFactor", asset.StunnedForceFrictionFactor, 0.001f, kHuge);
+    root.Read("FightRotationSpeed", asset.FightRotationSpeed, 0.0f, kHuge);
+    root.Read("FightMoveSpeed", asset.FightMoveSpeed, 0.0f, kHuge);
+    root.Read("DeathPunchDuration", asset.DeathPunchDuration, 0.0f, kHuge);
+    root.Read("DeathPunchPower", asset.DeathPunchPower, 0.0f, kHuge);
+    root.Read("DeathFadeOffset", asset.DeathFadeOffset, 0.0f, kHuge);
+    root.Read("DeathFadeDuration", asset.DeathFadeDuration, 0.0f, kHuge);
+    root.Read("BannerShowDuration", asset.BannerShowDuration, 0.0f, kHuge);
+    root.Read("BannerHideDuration", asset.BannerHideDuration, 0.0f, kHuge);
+}
+
+void ReadHeadViewConfig(const ContentNode& root, HeadViewConfig& asset) {
+    root.OnlyFields({"EvolveBlink", "DegradeBlink", "DamageBlink", "ShakeDuration", "ShakeStrength",
+                     "ShakeVibrato", "ShakeMaxDelay"});
+    ReadBlink(root, "EvolveBlink", asset._evolveBlink);
+    ReadBlink(root, "DegradeBlink", asset._degradeBlink);
+    ReadBlink(root, "DamageBlink", asset._damageBlink);
+    root.Read("ShakeDuration", asset.ShakeDuration, 0.001f, kHuge);
+    root.Read("ShakeStrength", asset.ShakeStrength);
+    root.Read("ShakeVibrato", asset.ShakeVibrato, 0, 100);
+    root.Read("ShakeMaxDelay", asset.ShakeMaxDelay, 0.0f, kHuge);
+}
+
 }  // namespace
 
 void ReadConfiguration(ContentValidator& validator, ConfigurationContent& config) {
@@ -172,6 +298,9 @@ void ReadConfiguration(ContentValidator& validator, ConfigurationContent& config
                   root.OnlyFields({"FlyDuration"});
                   root.Read("FlyDuration", asset.FlyDuration, 0.0f, kHuge);
               });
+    ReadAsset(validator, "ShootLine", config.ShootLine, ReadShootLine);
+    ReadAsset(validator, "HeadConfig", config.Head, ReadHeadConfig);
+    ReadAsset(validator, "HeadViewConfig", config.HeadView, ReadHeadViewConfig);
 }
 
 }  // namespace Zorbit

@@ -11,7 +11,10 @@
 #include "game/character/SlowDownCharacterConfig.h"
 #include "game/content/ContentReaders.h"
 #include "game/content/ContentValidator.h"
+#include "game/heads/HeadConfig.h"
 #include "game/heads/PursueServiceConfig.h"
+#include "game/heads/view/HeadViewConfig.h"
+#include "game/shooting/ShootLineSettings.h"
 #include "game/level/LevelsRewardStorage.h"
 #include "game/level/LevelsStoragesStorage.h"
 #include "game/levelend/FightServiceConfig.h"
@@ -45,7 +48,10 @@ ConfigurationContent::ConfigurationContent()
       CoinsCollector(std::make_unique<CoinsCollectorConfig>()),
       Sounds(std::make_unique<GameSoundsConfig>(GameSoundsConfig::Defaults())),
       Upgrades(std::make_unique<UpgradesStorageConfig>()),
-      UpgradeOffer(std::make_unique<UpgradePlayerServiceConfig>()) {}
+      UpgradeOffer(std::make_unique<UpgradePlayerServiceConfig>()),
+      ShootLine(std::make_unique<ShootLineSettings>()),
+      Head(std::make_unique<HeadConfig>()),
+      HeadView(std::make_unique<HeadViewConfig>()) {}
 ConfigurationContent::~ConfigurationContent() = default;
 ConfigurationContent::ConfigurationContent(ConfigurationContent&&) noexcept = default;
 ConfigurationContent& ConfigurationContent::operator=(ConfigurationContent&&) noexcept = default;

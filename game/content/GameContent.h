@@ -24,7 +24,9 @@
 //   table (GunsSettings().Storage is null), as before the guns arrive.
 // - config/<Asset>.json: the designer values of each configuration asset with fields, every
 //   field required, named as in the asset's header: PursueServiceConfig, FightServiceConfig,
-//   SlowDownCharacterConfig, RateUsServiceConfig, RewardPraiseConfig, CoinsCollectorConfig.
+//   SlowDownCharacterConfig, RateUsServiceConfig, RewardPraiseConfig, CoinsCollectorConfig,
+//   ShootLine (the runner's shoot line), HeadConfig and HeadViewConfig (shared by every head;
+//   the heads' shouts are the game's Shout sound, not part of the file).
 //   Assets without designer fields have no file (the scene makes them as before).
 //
 // Contract:
@@ -46,6 +48,8 @@ namespace Zorbit {
 class CoinsCollectorConfig;
 class ContentFiles;
 class FightServiceConfig;
+struct HeadConfig;
+class HeadViewConfig;
 struct GameSoundsConfig;
 class LevelsRewardStorage;
 class LevelsStoragesStorage;
@@ -53,6 +57,7 @@ class PursueServiceConfig;
 class RateUsServiceConfig;
 class RewardPraiseConfig;
 class SlowDownCharacterConfig;
+struct ShootLineSettings;
 class UpgradePlayerServiceConfig;
 class UpgradesStorageConfig;
 
@@ -66,6 +71,9 @@ struct ConfigurationContent {
     std::unique_ptr<GameSoundsConfig> Sounds;
     std::unique_ptr<UpgradesStorageConfig> Upgrades;
     std::unique_ptr<UpgradePlayerServiceConfig> UpgradeOffer;
+    std::unique_ptr<ShootLineSettings> ShootLine;
+    std::unique_ptr<HeadConfig> Head;
+    std::unique_ptr<HeadViewConfig> HeadView;
 
     ConfigurationContent();
     ~ConfigurationContent();

@@ -35,6 +35,8 @@
 #include "game/presentation/MainCamera.h"
 #include "game/presentation/ShootFXServiceConfig.h"
 #include "game/presentation/VFXService.h"
+#include "game/shooting/GameLayers.h"
+#include "game/shooting/ShootLineSettings.h"
 #include "game/services/AdOverlayView.h"
 #include "game/services/AdServiceConfig.h"
 #include "game/services/RateUsServiceConfig.h"
@@ -115,7 +117,9 @@ void GameScene::Build(Engine::Scene& scene, Engine::AudioSystem& audioSystem) {
     auto& levelService = levels.AddComponent<LevelService>();
     levelService._provider = &provider;
 
+    GameLayers::NameLayers();
     CharcterService& character = BuildCharacter(scene);
+    _content.Config.ShootLine->ApplyTo(*character.ShootLine());
     MainCamera& camera = BuildMainCamera(scene);
     MainCanvas& canvas = BuildMainCanvas(scene);
     AudioService& audio = BuildAudioService(scene, audioSystem);

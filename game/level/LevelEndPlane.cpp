@@ -47,7 +47,8 @@ void LevelEndPlane::ActivateMultiplier() {
     Engine::Tweens::DelayedCall(
         0.4f,
         [this] {
-            if (_multiplierMeshRenderer) _multiplierMeshRenderer->SetSharedMaterial(_previousMaterial);
+            if (_multiplierMeshRenderer)
+                _multiplierMeshRenderer->SetSharedMaterial(_previousMaterial);
         },
         true)
         ->SetLink(GetGameObject());

@@ -36,7 +36,9 @@ public:
     std::vector<HeadGroup> _groups;
 
     const std::vector<HeadGroup>& Groups() const { return _groups; }
-    const HeadGroup& GetGroup(int index) const { return _groups.at(static_cast<std::size_t>(index)); }
+    const HeadGroup& GetGroup(int index) const {
+        return _groups.at(static_cast<std::size_t>(index));
+    }
     int Count() const { return static_cast<int>(_groups.size()); }
 };
 

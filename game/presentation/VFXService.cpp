@@ -22,7 +22,9 @@ std::string ToString(VFXService::EffectType type) {
     return std::to_string(static_cast<int>(type));
 }
 
-void VFXService::Awake() { _instance = this; }
+void VFXService::Awake() {
+    _instance = this;
+}
 
 void VFXService::OnDestroy() {
     if (_instance == this) _instance = nullptr;
@@ -31,22 +33,24 @@ void VFXService::OnDestroy() {
 namespace {
 
 bool IsStopped(const Engine::GameObject& effect) {
-    for (Engine::ParticleSystem* system : effect.GetComponentsInChildren<Engine::ParticleSystem>(true)) {
+    for (Engine::ParticleSystem* system :
+         effect.GetComponentsInChildren<Engine::ParticleSystem>(true)) {
         if (system->IsAlive()) return false;
     }
     return true;
 }
 
 void PlayAll(Engine::GameObject& effect) {
-    for (Engine::ParticleSystem* system : effect.GetComponentsInChildren<Engine::ParticleSystem>(true)) {
+    for (Engine::ParticleSystem* system :
+         effect.GetComponentsInChildren<Engine::ParticleSystem>(true)) {
         system->Play();
     }
 }
 
 }  // namespace
 
-void VFXService::PlayEffect(EffectType type, const glm::vec3& position,
-                            const glm::quat& rotation, float offsetY) {
+void VFXService::PlayEffect(EffectType type, const glm::vec3& position, const glm::quat& rotation,
+                            float offsetY) {
     const glm::vec3 at = position + glm::vec3(0.0f, 1.0f, 0.0f) * offsetY;
     const auto index = static_cast<std::size_t>(type);
     auto list = _allEffectsDictionary.find(type);
@@ -119,19 +123,20 @@ VFXService& BuildVFXService(Engine::Scene& scene) {
     const glm::vec4 paleGold(1.0f, 0.93f, 0.55f, 1.0f);
     std::vector<Engine::Template> templates;
     templates.emplace_back("Confetti Burst", [material](Engine::GameObject& effect) {
-        SetUpBurst(effect.AddComponent<Engine::ParticleSystem>(), material,
-                   Engine::MinMaxColor::Between({1.0f, 0.3f, 0.45f, 1.0f}, {0.3f, 0.8f, 1.0f, 1.0f}),
-                   40.0f, {6.0f, 11.0f}, {0.15f, 0.3f}, 0.9f, 35.0f);
+        SetUpBurst(
+            effect.AddComponent<Engine::ParticleSystem>(), material,
+            Engine::MinMaxColor::Between({1.0f, 0.3f, 0.45f, 1.0f}, {0.3f, 0.8f, 1.0f, 1.0f}),
+            40.0f, {6.0f, 11.0f}, {0.15f, 0.3f}, 0.9f, 35.0f);
     });
     templates.emplace_back("Coin Burst", [material, gold, paleGold](Engine::GameObject& effect) {
         SetUpBurst(effect.AddComponent<Engine::ParticleSystem>(), material,
-                   Engine::MinMaxColor::Between(gold, paleGold), 14.0f, {3.0f, 6.0f},
-                   {0.2f, 0.35f}, 1.2f, 30.0f);
+                   Engine::MinMaxColor::Between(gold, paleGold), 14.0f, {3.0f, 6.0f}, {0.2f, 0.35f},
+                   1.2f, 30.0f);
     });
     templates.emplace_back("Coin Shower", [material, gold, paleGold](Engine::GameObject& effect) {
         Engine::ParticleSystem& ps = effect.AddComponent<Engine::ParticleSystem>();
-        SetUpBurst(ps, material, Engine::MinMaxColor::Between(gold, paleGold), 60.0f,
-                   {0.5f, 2.0f}, {0.3f, 0.5f}, 0.6f, 60.0f);
+        SetUpBurst(ps, material, Engine::MinMaxColor::Between(gold, paleGold), 60.0f, {0.5f, 2.0f},
+                   {0.3f, 0.5f}, 0.6f, 60.0f);
         ps.shape.radius = 6.0f;
         ps.main.startLifetime = {2.5f, 3.5f};
     });

@@ -22,6 +22,9 @@
 #include "game/meta/UpgradePlayerServiceConfig.h"
 #include "game/meta/UpgradesStorageConfig.h"
 #include "game/presentation/GameSounds.h"
+#include "game/shooting/GameLayers.h"
+#include "game/shooting/ShootLine.h"
+#include "game/shooting/ShootLineSettings.h"
 #include "game/track/CoinsCollectorConfig.h"
 #include "tests/game/content/ContentFixture.h"
 
@@ -166,6 +169,21 @@ const FaultCase kFaults[] = {
      Edit([](json& j) { j["Distance"] = json::array(); }), "/Distance", "has no records"},
     {"ConfigWrongRoot", "config/CoinsCollectorConfig.json",
      Edit([](json& j) { j = json::array({0.6}); }), "", "is not an object"},
+    {"ShootLineUnknownLayer", "config/ShootLine.json", Edit([](json& j) {
+         j["Layers"] = json::array({"Shootable", "Water"});
+     }),
+     "/Layers/1", "unknown layer \"Water\""},
+    {"ShootLineInvertedRange", "config/ShootLine.json", Edit([](json& j) {
+         j["MinMaxCooldown"] = json::array({0.4, 0.1});
+     }),
+     "/MinMaxCooldown", "is not a range"},
+    {"ShootLineTooFewRays", "config/ShootLine.json",
+     Edit([](json& j) { j["RaycastLinesCount"] = 1; }), "/RaycastLinesCount", "out of range"},
+    {"HeadViewUnknownEase", "config/HeadViewConfig.json",
+     Edit([](json& j) { j["DamageBlink"]["Ease"] = "Wobbly"; }), "/DamageBlink/Ease",
+     "unknown ease \"Wobbly\""},
+    {"HeadConfigMissingField", "config/HeadConfig.json",
+     Edit([](json& j) { j.erase("JumpToPursueDuration"); }), "/JumpToPursueDuration", "missing"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, ContentFaultTest, ::testing::ValuesIn(kFaults),
@@ -295,6 +313,28 @@ TEST(ContentProblemTest, PrintsOneLine) {
     const ContentProblem atRoot{"levels/lists.json", "", "not JSON: cut short", ""};
     EXPECT_EQ(atRoot.ToString(), "content/levels/lists.json: (root): not JSON: cut short");
     EXPECT_EQ(Zorbit::ContentSummary({atRoot}), "content: 1 problem in 1 file");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShootLineContentTest, TheDesignerValuesReachTheRunnersShootLine) {
+    OverlayFiles files;
+    files.Replace("config/ShootLine.json", R"({"RaycastLinesCount": 9,
+        "MinMaxDistance": [3, 12], "MinMaxAngle": [5, 30], "MinMaxCooldown": [0.1, 0.3],
+        "Layers": ["Shootable"]})");
+    Zorbit::GameContent content = Zorbit::LoadGameContent(files);
+    ASSERT_TRUE(content.Problems.empty()) << Lines(content.Problems);
+    Engine::Scene scene;
+    auto& line = scene.CreateGameObject("Hands").AddComponent<Zorbit::ShootLine>();
+    content.Config.ShootLine->ApplyTo(line);
+    EXPECT_EQ(line._raycastLinesCount, 9);
+    EXPECT_EQ(line._minMaxDistance, glm::vec2(3.0f, 12.0f));
+    EXPECT_EQ(line._minMaxAngle, glm::vec2(5.0f, 30.0f));
+    EXPECT_EQ(line._minMaxCooldown, glm::vec2(0.1f, 0.3f));
+    // The rays see the sprayable layer only, never the trigger volumes on the default layer.
+    EXPECT_EQ(line._layerMask, 1u << Zorbit::GameLayers::Shootable);
 }
 
 }  // namespace

@@ -24,9 +24,10 @@ TEST(LevelEndPlaneText, AlwaysShowsOneDecimalWithAPoint) {
     const struct {
         float value;
         const char* text;
-    } cases[] = {{3.0f, "x3.0"}, {2.0f, "x2.0"}, {1.5f, "x1.5"}, {1.25f, "x1.3"},
+    } cases[] = {{3.0f, "x3.0"}, {2.0f, "x2.0"},   {1.5f, "x1.5"}, {1.25f, "x1.3"},
                  {0.0f, "x0.0"}, {10.0f, "x10.0"}, {1.04f, "x1.0"}};
-    for (const auto& c : cases) EXPECT_EQ(LevelEndPlane::MultiplierText(c.value), c.text) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(LevelEndPlane::MultiplierText(c.value), c.text) << c.value;
 }
 
 class LevelEndPlaneTest : public ::testing::Test {
@@ -43,9 +44,8 @@ protected:
         renderer->SetSharedMaterial(ownMaterial);
         plane = &object.AddComponent<LevelEndPlane>();
         plane->_whiteBlinkMaterial = white;
-        plane->_multiplierTextTemplate.emplace("Label", [](Engine::GameObject& label) {
-            label.AddComponent<Engine::TextMesh>();
-        });
+        plane->_multiplierTextTemplate.emplace(
+            "Label", [](Engine::GameObject& label) { label.AddComponent<Engine::TextMesh>(); });
     }
     void TearDown() override {
         Engine::TweenManager::Reset();

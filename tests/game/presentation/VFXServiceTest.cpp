@@ -58,7 +58,8 @@ TEST_F(VFXServiceTest, EachTypeKeepsItsOwnEffects) {
 }
 
 TEST_F(VFXServiceTest, ATypeWithoutATemplateWarnsByNameAndPlaysNothing) {
-    service->effectTemplates.erase(service->effectTemplates.begin() + 1, service->effectTemplates.end());
+    service->effectTemplates.erase(service->effectTemplates.begin() + 1,
+                                   service->effectTemplates.end());
     Engine::LogCapture log;
     Play(Type::MoneyCoinShower, {0, 0, 0});
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "MoneyCoinShower"), 1);
