@@ -48,16 +48,9 @@ void ReadAlign(const ContentNode& root, PursueServiceConfig::HeadsAlign& align) 
     using Align = PursueServiceConfig::HeadsAlign;
     const std::pair<const char*, Align> names[] = {
         {"Center", Align::Center}, {"Left", Align::Left}, {"Right", Align::Right}};
-    std::string text;
-    auto field = root.Field("Align", "\"Center\", \"Left\" or \"Right\"");
-    if (!field || !field->Get(text)) return;
-    for (const auto& [name, value] : names) {
-        if (text == name) {
-            align = value;
-            return;
-        }
+    if (auto field = root.Field("Align", "\"Center\", \"Left\" or \"Right\"")) {
+        ReadNamed(*field, names, align);
     }
-    field->Problem("unknown alignment \"" + text + "\"", "\"Center\", \"Left\" or \"Right\"");
 }
 
 // config/GameSounds.json: every sound record of the game, each a list of synthesized sounds.
@@ -156,17 +149,7 @@ void ReadEase(const ContentNode& node, Engine::Ease& ease) {
         {"OutCubic", Ease::OutCubic},   {"InOutCubic", Ease::InOutCubic},
         {"InOutSine", Ease::InOutSine}, {"OutBack", Ease::OutBack},
         {"OutBounce", Ease::OutBounce}};
-    std::string all;
-    for (const auto& [name, value] : names) all += (all.empty() ? "" : ", ") + std::string(name);
-    std::string text;
-    if (!node.Get(text)) return;
-    for (const auto& [name, value] : names) {
-        if (text == name) {
-            ease = value;
-            return;
-        }
-    }
-    node.Problem("unknown ease \"" + text + "\"", "one of " + all);
+    ReadNamed(node, names, ease);
 }
 
 void ReadBlink(const ContentNode& root, const char* key, HeadViewConfig::BlinkData& blink) {

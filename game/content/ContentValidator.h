@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -124,6 +125,25 @@ private:
     std::deque<nlohmann::json> _documents;  // stable addresses for the nodes
     std::vector<ContentProblem> _problems;
 };
+
+// Reads a name text into the value it stands for; an unknown name is one problem listing the
+// names. `out` is untouched when it reports.
+template <class Value, std::size_t N>
+bool ReadNamed(const ContentNode& node, const std::pair<const char*, Value> (&names)[N],
+               Value& out) {
+    std::string all;
+    for (const auto& [name, value] : names) all += (all.empty() ? "" : ", ") + std::string(name);
+    std::string text;
+    if (!node.Get(text)) return false;
+    for (const auto& [name, value] : names) {
+        if (text == name) {
+            out = value;
+            return true;
+        }
+    }
+    node.Problem("unknown name \"" + text + "\"", "one of " + all);
+    return false;
+}
 
 // RFC 6901 escaping of one member name, with its leading "/".
 std::string JsonPointerPart(std::string_view name);

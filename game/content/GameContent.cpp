@@ -7,18 +7,21 @@
 #include <exception>
 #include <utility>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/character/SlowDownCharacterConfig.h"
 #include "game/content/ContentReaders.h"
 #include "game/content/ContentValidator.h"
+#include "game/content/HeadsContent.h"
+#include "game/heads/Head.h"
 #include "game/heads/HeadConfig.h"
 #include "game/heads/PursueServiceConfig.h"
 #include "game/heads/view/HeadViewConfig.h"
-#include "game/shooting/ShootLineSettings.h"
 #include "game/level/LevelsRewardStorage.h"
 #include "game/level/LevelsStoragesStorage.h"
 #include "game/levelend/FightServiceConfig.h"
 #include "game/services/RateUsServiceConfig.h"
+#include "game/shooting/ShootLineSettings.h"
 #include "game/track/CoinsCollectorConfig.h"
 #include "game/ui/RewardPraiseConfig.h"
 
@@ -26,13 +29,25 @@ namespace Zorbit {
 
 namespace {
 
+// A head template carrying the kind's identity.
+HeadTemplate MakeHeadTemplate(const HeadDescription& description) {
+    const int id = description.ID;
+    return HeadTemplate{
+        id, Engine::Template("Head " + description.Name, [id](Engine::GameObject& root) {
+            root.AddComponent<Head>()._id = id;
+        })};
+}
+
 GameContent Load(const ContentFiles& files, const ContentRegistry& registry,
                  std::vector<std::pair<std::string, Engine::Template>>& built) {
     ContentValidator validator(files);
     GameContent content;
-    content.Levels = ReadLevelLists(validator, registry, built);
-    content.Rewards = ReadRewards(validator);
     ReadConfiguration(validator, content.Config);
+    content.Heads = ReadHeads(validator, HeadTemplateMaker(MakeHeadTemplate));
+    ContentRegistry withHeads = registry;
+    RegisterPlaceholderHeads(withHeads.Objects, *content.Heads);
+    content.Levels = ReadLevelLists(validator, withHeads, built);
+    content.Rewards = ReadRewards(validator);
     content.Problems = validator.TakeProblems();
     return content;
 }

@@ -18,6 +18,8 @@
 //   "at" is a percent of the start track (0..1) or a point [x, y, z]; "offset" [x, y, z] may be
 //   left out; further fields belong to the object's type (PlacedObjectRegistry). "objects" may
 //   be left out.
+// - heads.json and headgroups.json: the kinds of head and the collection (HeadsContent.h), and
+//   the designer fields of the levels' "PlaceholderHead" objects.
 // - levels/rewards.json: {"rewards": [100, 125, ...]}: coins paid by level index.
 // - levels/guns.json: {"tables": {"starter": [{"gun": "<gun template>", "cost": 0}, ...]}}: gun
 //   models by cost. A table may be empty while no gun templates exist: its levels then carry no
@@ -51,6 +53,7 @@ class FightServiceConfig;
 struct HeadConfig;
 class HeadViewConfig;
 struct GameSoundsConfig;
+struct HeadsContent;
 class LevelsRewardStorage;
 class LevelsStoragesStorage;
 class PursueServiceConfig;
@@ -84,6 +87,8 @@ struct ConfigurationContent {
 struct GameContent {
     std::unique_ptr<LevelsStoragesStorage> Levels;
     std::unique_ptr<LevelsRewardStorage> Rewards;
+    // The kinds of head and the head groups; the levels' placeholders were checked against them.
+    std::unique_ptr<HeadsContent> Heads;
     ConfigurationContent Config;
     std::vector<ContentProblem> Problems;
 

@@ -30,19 +30,6 @@ std::vector<std::string> PlacedObjectRegistry::Types() const {
 
 PlacedObjectRegistry DefaultPlacedObjects() {
     PlacedObjectRegistry registry;
-    // How the head is chosen (a group's random opened head or the reward head) arrives with the
-    // head groups; until then a placeholder carries no designer fields.
-    registry.Register("PlaceholderHead", [](const ContentNode& object) {
-        object.OnlyFields({"type", "at", "offset"});
-        return std::optional<PlacedObjectRegistry::Spawn>(
-            [](const LevelSite& site, const PlacedObjectPose& pose) {
-                Engine::GameObject& head = site.Heads.GetScene().CreateGameObject(
-                    "PlaceholderHead", &site.Heads.GetTransform());
-                head.GetTransform().SetPosition(pose.Position);
-                head.GetTransform().SetRotation(pose.Rotation);
-                head.AddComponent<PlaceholderHead>();
-            });
-    });
     return registry;
 }
 

@@ -8,9 +8,8 @@
 // - A builder reports every problem of its designer fields on the node it is given and returns
 //   nothing when the object cannot be built; "type", "at" and "offset" are read by the loader.
 // - Registering a type twice is a programming error: std::logic_error.
-// - DefaultPlacedObjects() holds the types that exist so far: "PlaceholderHead" (an empty head
-//   place under the level's heads, facing along the track). Gates, sand walls, coins and flasks
-//   register their builders when they arrive.
+// - DefaultPlacedObjects() holds the types that need nothing but their own fields. The loader
+//   adds the types checked against other files: "PlaceholderHead" (against the head groups).
 
 #include <functional>
 #include <map>

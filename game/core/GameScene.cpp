@@ -14,6 +14,7 @@
 #include "game/character/CharacterBuilder.h"
 #include "game/character/CharcterService.h"
 #include "game/character/SlowDownCharacterConfig.h"
+#include "game/content/HeadsContent.h"
 #include "game/core/MainCanvas.h"
 #include "game/core/MainConfigInstaller.h"
 #include "game/core/MainInstaller.h"
@@ -35,11 +36,11 @@
 #include "game/presentation/MainCamera.h"
 #include "game/presentation/ShootFXServiceConfig.h"
 #include "game/presentation/VFXService.h"
-#include "game/shooting/GameLayers.h"
-#include "game/shooting/ShootLineSettings.h"
 #include "game/services/AdOverlayView.h"
 #include "game/services/AdServiceConfig.h"
 #include "game/services/RateUsServiceConfig.h"
+#include "game/shooting/GameLayers.h"
+#include "game/shooting/ShootLineSettings.h"
 #include "game/storage/DVRWrapper.h"
 #include "game/storage/GameStorage.h"
 #include "game/track/AdHeadFlaskFactoryConfig.h"
@@ -55,7 +56,7 @@ namespace {
 // The configuration assets of the scene, in registration order: those with designer values
 // from the content, the others as they are made.
 template <class Visit>
-void ForEachConfigurationAsset(ConfigurationContent& config, Visit&& add) {
+void ForEachConfigurationAsset(ConfigurationContent& config, HeadsContent& heads, Visit&& add) {
     add(std::make_unique<AdServiceConfig>());
     add(std::make_unique<DVRWrapper>());
     add(std::move(config.Fight));
@@ -64,7 +65,7 @@ void ForEachConfigurationAsset(ConfigurationContent& config, Visit&& add) {
     add(std::make_unique<ShootFXServiceConfig>());
     add(std::move(config.RewardPraise));
     add(std::move(config.SlowDown));
-    add(std::make_unique<HeadGroupsStorage>());
+    add(std::move(heads.Groups));
     add(std::make_unique<HeadsShopConfig>());
     add(std::move(config.Upgrades));
     add(std::move(config.UpgradeOffer));
@@ -100,7 +101,7 @@ GameScene::~GameScene() {
 }
 
 GameContent GameScene::Checked(GameContent content) {
-    if (!content.Problems.empty() || !content.Levels || !content.Rewards) {
+    if (!content.Problems.empty() || !content.Levels || !content.Rewards || !content.Heads) {
         std::string message = ContentSummary(content.Problems);
         for (const ContentProblem& problem : content.Problems) message += "\n" + problem.ToString();
         throw std::invalid_argument(message);
@@ -150,7 +151,7 @@ void GameScene::BindInput(Engine::InputSystem& input) {
 
 void GameScene::InstallConfiguration() {
     MainConfigInstaller config;
-    ForEachConfigurationAsset(_content.Config,
+    ForEachConfigurationAsset(_content.Config, *_content.Heads,
                               [&config](auto asset) { config.AddScriptable(std::move(asset)); });
     config.AddScriptable(std::move(_content.Rewards));
     config.InstallBindings(_container);

@@ -150,7 +150,7 @@ const FaultCase kFaults[] = {
     {"ConfigMissingField", "config/PursueServiceConfig.json",
      Edit([](json& j) { j.erase("HeadInRow"); }), "/HeadInRow", "missing"},
     {"ConfigUnknownAlignment", "config/PursueServiceConfig.json",
-     Edit([](json& j) { j["Align"] = "Middle"; }), "/Align", "unknown alignment"},
+     Edit([](json& j) { j["Align"] = "Middle"; }), "/Align", "unknown name \"Middle\""},
     {"ConfigBadCurve", "config/SlowDownCharacterConfig.json",
      Edit([](json& j) { j["SlowDownFactorCurve"]["keys"][0]["value"] = "high"; }),
      "/SlowDownFactorCurve", "is not a curve"},
@@ -181,7 +181,44 @@ const FaultCase kFaults[] = {
      Edit([](json& j) { j["RaycastLinesCount"] = 1; }), "/RaycastLinesCount", "out of range"},
     {"HeadViewUnknownEase", "config/HeadViewConfig.json",
      Edit([](json& j) { j["DamageBlink"]["Ease"] = "Wobbly"; }), "/DamageBlink/Ease",
-     "unknown ease \"Wobbly\""},
+     "unknown name \"Wobbly\""},
+    {"GroupNamesAnUnknownHead", "headgroups.json",
+     Edit([](json& j) { j["groups"][0]["heads"][1]["id"] = 42; }), "/groups/0/heads/1/id",
+     "unknown head id 42"},
+    {"PlaceholderGroupWithNoHeadOpenAtStart", "levels/level01.json",
+     Edit([](json& j) { j["objects"][0]["group"] = 2; }), "/objects/0/group",
+     "head group 2 has no head open at level 0"},
+    {"PlaceholderUnknownGroup", "levels/level02.json",
+     Edit([](json& j) { j["objects"][0]["group"] = 7; }), "/objects/0/group",
+     "there is no head group 7"},
+    {"RewardPlaceholderUnknownHead", "levels/level04.json", Edit([](json& j) {
+         for (json& object : j["objects"]) {
+             if (object["strategy"] == "Reward") object["defaultHeadId"] = 99;
+         }
+     }),
+     "/objects/4/defaultHeadId", "unknown head id 99"},
+    {"PlaceholderUnknownStrategy", "levels/level03.json",
+     Edit([](json& j) { j["objects"][2]["strategy"] = "Nearest"; }), "/objects/2/strategy",
+     "unknown name \"Nearest\""},
+    {"HeadIdUsedTwice", "heads.json", Edit([](json& j) {
+         json copy = j["heads"][0];
+         j["heads"].push_back(copy);
+     }),
+     "/heads/16/id", "the id 1 is used twice"},
+    {"HeadWeaponsDoNotFitItsStages", "heads.json", Edit([](json& j) {
+         json copy = j["heads"][0];
+         copy["id"] = 77;
+         copy["look"]["weapons"] = json::array({"Club"});
+         j["heads"].push_back(copy);
+     }),
+     "/heads/16/look/weapons", "1 weapons for 3 stages"},
+    {"HeadUnknownShape", "heads.json", Edit([](json& j) {
+         json copy = j["heads"][0];
+         copy["id"] = 78;
+         copy["look"]["shape"] = "Blob";
+         j["heads"].push_back(copy);
+     }),
+     "/heads/16/look/shape", "unknown name \"Blob\""},
     {"HeadConfigMissingField", "config/HeadConfig.json",
      Edit([](json& j) { j.erase("JumpToPursueDuration"); }), "/JumpToPursueDuration", "missing"},
 };
@@ -287,7 +324,6 @@ TEST(PlacedObjectRegistryTest, BuildersReadTheirOwnFieldsAndRegisterOnce) {
             });
     });
     EXPECT_THROW(registry.Objects.Register("Booster", {}), std::logic_error);
-    EXPECT_THROW(registry.Objects.Register("PlaceholderHead", {}), std::logic_error);
 
     OverlayFiles files;
     json level = files.Shipped("levels/level01.json");
@@ -301,7 +337,7 @@ TEST(PlacedObjectRegistryTest, BuildersReadTheirOwnFieldsAndRegisterOnce) {
     files.Replace("levels/level01.json", level.dump());
     const auto problems = Zorbit::ValidateContent(files, registry);
     ASSERT_EQ(problems.size(), 1u) << Lines(problems);
-    EXPECT_EQ(problems[0].Path, "/objects/2/strength");
+    EXPECT_EQ(problems[0].Path, "/objects/" + std::to_string(level["objects"].size() - 1) + "/strength");
 }
 
 TEST(ContentProblemTest, PrintsOneLine) {
