@@ -47,10 +47,13 @@ void BuildLook(Engine::Transform& look) {
     const auto limb = Share(Engine::Primitives::Capsule(0.1f, 0.7f, 12));
     for (float side : {-1.0f, 1.0f}) {
         AddPrimitivePart(look, "Leg", limb, kTrousers, {{0.13f * side, 0.36f, 0.0f}});
-        // Arms reach forwards to the gun in the hands.
-        AddPrimitivePart(look, "Arm", limb, kShirt,
-                         {{0.3f * side, 1.0f, 0.2f}, {75.0f, 0.0f, 0.0f}, glm::vec3(0.85f)});
     }
+    // Both arms reach forwards to the gun, held at the right hip so that the camera behind the
+    // runner sees it beside the body.
+    AddPrimitivePart(look, "Arm", limb, kShirt,
+                     {{0.34f, 1.02f, 0.2f}, {75.0f, 0.0f, 0.0f}, glm::vec3(0.85f)});
+    AddPrimitivePart(look, "Arm", limb, kShirt,
+                     {{-0.12f, 1.02f, 0.24f}, {75.0f, 35.0f, 0.0f}, glm::vec3(0.85f)});
     AddPrimitivePart(look, "Torso", Share(Engine::Primitives::Capsule(0.3f, 0.85f, 20)), kShirt,
                      {{0.0f, 0.98f, 0.0f}});
     AddPrimitivePart(look, "Head", Share(Engine::Primitives::UvSphere(0.3f, 24, 16)), kSkin,
@@ -77,7 +80,7 @@ CharcterService& BuildCharacter(Engine::Scene& scene) {
 
     BuildLook(AddChild(bodyTransform, "Look", glm::vec3(0.0f)));
     Engine::Transform& eyeTarget = AddChild(bodyTransform, "EyeTarget", {0.0f, kHeadHeight, 0.2f});
-    Engine::Transform& hands = AddChild(bodyTransform, "Hands", {0.0f, 1.0f, 0.55f});
+    Engine::Transform& hands = AddChild(bodyTransform, "Hands", {0.4f, 1.08f, 0.5f});
     Engine::Transform& muzzle = AddChild(hands, "Muzzle", {0.0f, 0.03f, 0.55f});
 
     auto& character = body.AddComponent<Character>();
