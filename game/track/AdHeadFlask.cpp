@@ -7,14 +7,21 @@
 
 namespace Zorbit {
 
-Engine::Transform& AdHeadFlask::HeadPoint() const { return GetTransform(); }
+Engine::Transform& AdHeadFlask::HeadPoint() const {
+    return GetTransform();
+}
 
 Engine::Observable<WaterShootable::ShootData> AdHeadFlask::Shooted() const {
-    return GetGameObject().GetComponentInChildren<WaterShootable>(true)->Shooted();
+    if (WaterShootable* shootable = GetGameObject().GetComponentInChildren<WaterShootable>(true)) {
+        return shootable->Shooted();
+    }
+    return Engine::Observable<WaterShootable::ShootData>();
 }
 
 void AdHeadFlask::SetFill(float, float) {}
 
-void AdHeadFlask::Hide() { GetGameObject().SetActive(false); }
+void AdHeadFlask::Hide() {
+    GetGameObject().SetActive(false);
+}
 
 }  // namespace Zorbit

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/host/HeadlessLoop.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/shooting/BaseRope.h"
+#include "game/shooting/RopeSimulator.h"
+
+namespace {
+
+using Zorbit::RopeSimulator;
+using Point = RopeSimulator::Point;
+
+class RopeSimulatorTest : public ::testing::Test {
+protected:
+    void TearDown() override { Engine::Time::Reset(); }
+    // One frame of `dt` seconds of game time.
+    static void Frame(float dt) {
+        Engine::Time::Reset();
+        Engine::Time::Advance(dt);
+    }
+    RopeSimulator rope;
+};
+
+TEST_F(RopeSimulatorTest, FewerThanTwoPointsAreRefused) {
+    EXPECT_THROW(rope.SetPoints({}), std::invalid_argument);
+    try {
+        rope.SetPoints({Point({0, 1, 0}, true)});
+        FAIL();
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "Invalid points");
+    }
+}
+
+TEST_F(RopeSimulatorTest, SticksJoinNeighboursAtTheirDistanceWhenSet) {
+    rope.SetPoints({Point({0, 1, 0}, true), Point({0, 1, -2}, false), Point({0, 1, -5}, false)});
+    ASSERT_EQ(rope.Sticks().size(), 2u);
+    EXPECT_FLOAT_EQ(rope.Sticks()[0].Length, 2.0f);
+    EXPECT_FLOAT_EQ(rope.Sticks()[1].Length, 3.0f);
+    EXPECT_EQ(&rope.FirstPoint(), &rope.Points()[0]);
+    EXPECT_EQ(&rope.LastPoint(), &rope.Points()[2]);
+}
+
+TEST_F(RopeSimulatorTest, APausedGameOnlyCoastsByTheCarriedVelocity) {
+    rope._frictionA = 0.5f;
+    rope._iterationCount = 0;
+    rope.SetPoints({Point({0, 5, 0}, true), Point({0, 5, -1}, {0, 5, -3}, false)});
+    Frame(0.0f);
+    rope.Simulate();
+    EXPECT_EQ(rope.Points()[1].Position, glm::vec3(0, 5, 0)) << "-1 + 0.5 * (-1 - -3)";
+    EXPECT_EQ(rope.Points()[1].PrevPosition, glm::vec3(0, 5, -1));
+    EXPECT_EQ(rope.Points()[0].Position, glm::vec3(0, 5, 0)) << "pinned points never move here";
+}
+
+TEST_F(RopeSimulatorTest, GravityNeverTakesAPointBelowTheGround) {
+    rope._gravity = {0.0f, -100.0f, 0.0f};
+    rope._iterationCount = 0;
+    rope.SetPoints({Point({0, 1, 0}, true), Point({0, 0.12f, -1}, false)});
+    Frame(0.1f);
+    rope.Simulate();
+    EXPECT_FLOAT_EQ(rope.Points()[1].Position.y, RopeSimulator::kGroundHeight);
+}
+
+TEST_F(RopeSimulatorTest, SticksResistStretchingButNotCompression) {
+    rope._gravity = glm::vec3(0.0f);
+    rope.SetPoints({Point({0, 1, 0}, true), Point({0, 1, -2}, false)});
+    rope.Points()[1].Position = rope.Points()[1].PrevPosition = {0, 1, -1};  // compressed
+    Frame(0.016f);
+    rope.Simulate();
+    EXPECT_EQ(rope.Points()[1].Position, glm::vec3(0, 1, -1));
+
+    // Stretched to 4 with rest 2 and the start pinned: only the free end moves, to half the
+    // rest length from the stick's centre (0, 1, -2) in one pass; further passes converge on
+    // the rest length.
+    rope._iterationCount = 1;
+    rope.Points()[1].Position = rope.Points()[1].PrevPosition = {0, 1, -4};
+    rope.Simulate();
+    EXPECT_NEAR(rope.Points()[1].Position.z, -3.0f, 1e-5f);
+    rope._iterationCount = 30;
+    rope.Points()[1].PrevPosition = rope.Points()[1].Position;
+    rope.Simulate();
+    EXPECT_NEAR(rope.Points()[1].Position.z, -2.0f, 1e-4f);
+}
+
+TEST_F(RopeSimulatorTest, WithoutPassesTheRopeOnlyFallsAndCoasts) {
+    rope._iterationCount = 0;
+    rope._gravity = glm::vec3(0.0f);
+    rope.SetPoints({Point({0, 1, 0}, true), Point({0, 1, -6}, {0, 1, -5}, false)});
+    Frame(0.016f);
+    rope.Simulate();
+    EXPECT_NEAR(glm::distance(rope.Points()[0].Position, rope.Points()[1].Position),
+                6.0f + rope._frictionA, 1e-4f);
+}
+
+TEST_F(RopeSimulatorTest, MovingPinnedPointsKeepsTheirVelocityAndLeavesFreeOnes) {
+    rope.SetPoints(
+        {Point({0, 1, 0}, {0, 1, -1}, true), Point({0, 1, -1}, false), Point({0, 1, -2}, true)});
+    rope.Move({2, 0, 3});
+    EXPECT_EQ(rope.Points()[0].Position, glm::vec3(2, 1, 3));
+    EXPECT_EQ(rope.Points()[0].Position - rope.Points()[0].PrevPosition, glm::vec3(0, 0, 1));
+    EXPECT_EQ(rope.Points()[2].Position, glm::vec3(2, 1, 1));
+    EXPECT_EQ(rope.Points()[1].Position, glm::vec3(0, 1, -1));
+}
+
+class BaseRopeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Time::Reset();
+        gun = &scene.CreateGameObject("Gun").GetTransform();
+        gun->SetPosition({0.0f, 1.0f, 0.0f});
+        Engine::GameObject& hose = scene.CreateGameObject("Hose");
+        hose.SetActive(false);
+        hose.AddComponent<Engine::LineRenderer>();
+        tube = &hose.AddComponent<Engine::MeshRenderer>();
+        rope = &hose.AddComponent<Zorbit::BaseRope>();
+        rope->_target = gun;
+        rope->_pointCount = 5;
+        rope->_pointDistance = 0.5f;
+        rope->_firstFreezePoints = 2;
+        rope->_tubeRenderer = tube;
+        rope->_heightCurve = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+        hose.SetActive(true);
+    }
+    void TearDown() override { Engine::Time::Reset(); }
+
+    Engine::Scene scene;
+    Engine::Transform* gun = nullptr;
+    Engine::MeshRenderer* tube = nullptr;
+    Zorbit::BaseRope* rope = nullptr;
+};
+
+TEST_F(BaseRopeTest, TheChainHangsBackFromTheTargetTowardsTheGround) {
+    const auto points = rope->Rope().Points();
+    ASSERT_EQ(points.size(), 5u);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        EXPECT_NEAR(points[i].Position.z, -0.5f * static_cast<float>(i), 1e-5f);
+        EXPECT_NEAR(points[i].Position.y, 1.0f - static_cast<float>(i) / 5.0f, 1e-5f);
+    }
+    const bool pinned[] = {true, true, false, false, true};
+    for (std::size_t i = 0; i < points.size(); ++i) EXPECT_EQ(points[i].IsLocked, pinned[i]) << i;
+    ASSERT_NE(rope->TubeMesh(), nullptr);
+    EXPECT_FALSE(rope->TubeMesh()->positions.empty());
+    EXPECT_EQ(tube->GetMesh(), rope->TubeMesh());
+}
+
+TEST_F(BaseRopeTest, PinnedPointsFollowTheTargetRigidly) {
+    const glm::vec3 farEnd = rope->Rope().LastPoint().Position;
+    gun->SetPosition({1.5f, 1.0f, 4.0f});
+    Engine::HeadlessLoop::RunFrames(scene, 1);
+    EXPECT_NEAR(glm::distance(rope->Rope().FirstPoint().Position, rope->TargetPos()), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(rope->Rope().LastPoint().Position, farEnd + glm::vec3(1.5f, 0, 4)),
+                0.0f, 1e-5f);
+    EXPECT_NEAR(rope->Spline().Points().front().z, 4.0f, 1e-5f) << "the path follows the chain";
+}
+
+}  // namespace
