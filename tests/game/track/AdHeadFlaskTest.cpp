@@ -96,9 +96,9 @@ TEST_F(AdHeadFlaskTest, ALaterFillReplacesOneStillRunning) {
     flask->SetFill(1.0f, 1.0f);
     Frames(30);
     ASSERT_NEAR(flask->Fill(), 0.5f, 1e-4f);
-    flask->SetFill(0.5f, 1.0f);
-    Frames(90);
-    EXPECT_NEAR(flask->Fill(), 0.5f, 1e-4f) << "the first fill no longer drives the liquid";
+    flask->SetFill(0.2f, 0.25f);
+    Frames(60);
+    EXPECT_NEAR(flask->Fill(), 0.2f, 1e-4f) << "the first fill no longer drives the liquid";
 }
 
 TEST_F(AdHeadFlaskTest, AJarDestroyedWhileFillingIsNotTouchedAgain) {
