@@ -1,15 +1,26 @@
 #pragma once
 // LevelHeadPlaceholdersSubstitutor: puts a real head in the place of each head placeholder of
-// a newly built level. A single service for the whole scene, so the choices it draws are
-// repeatable from one build of a level to the next within a run.
+// a newly built level. A single service for the whole scene: its random strategy draws its seed
+// once, when the substitutor is made, so the choices repeat from one build of a level to the
+// next within a run and differ between runs.
 //
-// Contract: SubstitutePlaceholders receives the placeholders in hierarchy order and places
-// heads beside them; the caller destroys the placeholders afterwards. The choosing strategies
-// (random opened head of a group, the level's reward head) come with the head groups; until
-// then no head is placed and every place stays empty. Virtual so that a scene may be built
-// with a substitutor of its own.
+// Contract:
+// - SubstitutePlaceholders restarts every strategy, then, for each placeholder in the given
+//   order, asks the strategy of its SubstituteStrategy for a template. No template leaves the
+//   place empty; otherwise the head is instantiated through the container (so its components
+//   are constructed before they wake) at the placeholder's world position and rotation, as a
+//   child of the placeholder's parent. A head placed by the Reward strategy is marked as a
+//   reward-advert head before it starts. The caller destroys the placeholders afterwards.
+// - Strategies: RandomFromOpened -> RandomSubstitutionStrategy, Reward ->
+//   RewardSubstitutionStrategy. Virtual so that a scene may be built with a substitutor of its
+//   own.
 
+#include <map>
+#include <memory>
 #include <vector>
+
+#include "game/level/HeadSubstituteStrategy.h"
+#include "game/level/IHeadsSubstituteStrategy.h"
 
 namespace Engine {
 class DiContainer;
@@ -34,8 +45,7 @@ public:
 
 private:
     Engine::DiContainer& _diContainer;
-    HeadGroupsRepository& _repository;
-    RewardHeadProvider& _rewardHeadProvider;
+    std::map<HeadSubstituteStrategy, std::unique_ptr<IHeadsSubstituteStrategy>> _strategies;
 };
 
 }  // namespace Zorbit

@@ -9,13 +9,13 @@ NewShopItemsService::NewShopItemsService(GameStorage& gameStorage, HeadGroupsRep
     : _gameStorage(gameStorage), _repository(repository) {}
 
 void NewShopItemsService::Init() {
-    _discovered = _repository.DiscoveredCount();
-    _opened = _repository.OpenedCount();
+    _discovered = _repository.DiscoveredHeadsCount();
+    _opened = _repository.OpenedHeadsCount();
 }
 
 void NewShopItemsService::Recalculate() {
-    const int discovered = _repository.DiscoveredCount();
-    const int opened = _repository.OpenedCount();
+    const int discovered = _repository.DiscoveredHeadsCount();
+    const int opened = _repository.OpenedHeadsCount();
     if (discovered <= _discovered && opened <= _opened) return;
     _discovered = discovered;
     _opened = opened;

@@ -1,6 +1,10 @@
 #pragma once
-// AdHeadFlaskFactory: makes the advert flask shown over a reward head. The flask arrives with the
-// reward heads.
+// AdHeadFlaskFactory: makes the advert flask a reward head sits on, from the config's template.
+//
+// Contract: CreateFor(head) instantiates FlaskTemplate at the head's world position and rotation,
+// under the head's parent (in the head's scene), and returns its AdHeadFlask; the jar belongs to
+// that parent like the head does. A template whose root has no AdHeadFlask is a programming
+// error: the new object is destroyed and std::logic_error thrown.
 
 namespace Zorbit {
 
