@@ -34,8 +34,8 @@ enum class HeadWeapon : std::int32_t {
 struct HeadLook {
     HeadShape Shape = HeadShape::Round;
     glm::vec4 SkinColor{1.0f};
-    glm::vec4 AccentColor{1.0f};      // hair, horns, brows
-    float Size = 1.0f;                // uniform scale of the whole look
+    glm::vec4 AccentColor{1.0f};  // hair, horns, brows
+    float Size = 1.0f;            // uniform scale of the whole look
     std::vector<HeadWeapon> Weapons;  // one per stage above 0
 };
 
