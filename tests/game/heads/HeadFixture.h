@@ -122,8 +122,8 @@ protected:
         Zorbit::HeadAssets assets;
         assets.Config = &config;
         const Zorbit::HeadTemplate made = Zorbit::BuildHeadTemplate(description, assets);
-        Engine::GameObject& object = container->Instantiate(
-            made.Object, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        Engine::GameObject& object =
+            container->Instantiate(made.Object, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         return *object.GetComponent<Zorbit::Head>();
     }
     // Spawned and started (one frame).

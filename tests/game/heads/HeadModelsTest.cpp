@@ -133,15 +133,16 @@ TEST_P(EvolveChange, ClampsToTheStagesThereAre) {
     EXPECT_EQ(model.CurrentData().Health(), 10 + c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EvolveChange,
-    testing::Values(ChangeCase{"UpAtTheTop", 3, 2, 1, 2, true},
-                    ChangeCase{"DownAtTheBottom", 3, 0, -1, 0, false},
-                    ChangeCase{"UpFromTheMiddle", 3, 1, 1, 2, true},
-                    ChangeCase{"DownFromTheTop", 3, 2, -1, 1, false},
-                    ChangeCase{"ManyAtOnce", 3, 0, 5, 2, true},
-                    ChangeCase{"SingleStageIsAtItsTop", 1, 0, 0, 0, true}),
-    [](const testing::TestParamInfo<ChangeCase>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, EvolveChange,
+                         testing::Values(ChangeCase{"UpAtTheTop", 3, 2, 1, 2, true},
+                                         ChangeCase{"DownAtTheBottom", 3, 0, -1, 0, false},
+                                         ChangeCase{"UpFromTheMiddle", 3, 1, 1, 2, true},
+                                         ChangeCase{"DownFromTheTop", 3, 2, -1, 1, false},
+                                         ChangeCase{"ManyAtOnce", 3, 0, 5, 2, true},
+                                         ChangeCase{"SingleStageIsAtItsTop", 1, 0, 0, 0, true}),
+                         [](const testing::TestParamInfo<ChangeCase>& row) {
+                             return row.param.name;
+                         });
 
 TEST(EvolveHeadModel, SetIfBiggerOnlyRaisesAndSetMaxGoesToTheLastStage) {
     EvolveHeadModel model;
