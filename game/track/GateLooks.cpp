@@ -35,7 +35,7 @@ std::shared_ptr<Engine::Material> Unlit(const glm::vec4& color, Engine::BlendMod
 std::shared_ptr<Engine::Texture> GlowTexture() {
     constexpr int kSize = 64;
     constexpr float kEdge = 0.36f;  // the rectangle's half size, in texture units (0..0.5)
-    constexpr float kReach = 0.12f;
+    constexpr float kReach = 0.16f;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kSize * kSize * 4), 255);
     for (int row = 0; row < kSize; ++row) {
         for (int column = 0; column < kSize; ++column) {

@@ -31,7 +31,7 @@ namespace G = GateGeometry;
 // Labels and icons sit just in front of the plane (towards the runner) so they sort after it.
 constexpr float kFront = -0.06f;
 constexpr float kLabelFill = 0.86f;  // of the gate's width a label may take
-constexpr float kGlowMargin = 0.9f;
+constexpr float kGlowMargin = 1.2f;
 constexpr float kArrowsHeight = 0.8f;
 constexpr float kEvolveLabelHeight = 1.95f;
 
@@ -97,31 +97,35 @@ std::string EvolveLabel(const Gate::Data& data) {
     return (data.IsPositive() ? "+" : "") + std::to_string(data.IntValue()) + " Evolve";
 }
 
+// The parts a labelled view tints by the sign: the plane (its renderer goes to `plane`, as each
+// view names that field itself) and the best gate's glow.
+template <class View>
+void BuildSignLook(View& view, Engine::MeshRenderer*& plane, GameObject& gate, float width,
+                   const GateLooks& looks) {
+    view._positivePlane = looks.PositivePlane;
+    view._negatiePlane = looks.NegativePlane;
+    plane = &BuildPlane(gate, "Plane", width, looks.PositivePlane, looks);
+    view._vfx = &BuildGlow(gate, width, looks);
+}
+
 void BuildBoostView(GameObject& gate, const Gate::Data& data, float width,
                     const GateViewAssets& assets) {
     const GateLooks& looks = *assets.Looks;
     auto& view = gate.AddComponent<BoostGateView>();
     view._data = assets.Boost;
-    view._positivePlane = looks.PositivePlane;
-    view._negatiePlane = looks.NegativePlane;
-    view._planeRenderer = &BuildPlane(gate, "Plane", width, looks.PositivePlane, looks);
+    BuildSignLook(view, view._planeRenderer, gate, width, looks);
     view._textMesh = &BuildLabel(gate, assets.Boost.at(data.Currency).GetName(data.IsPositive()),
                                  width, G::kLabelHeight, assets);
     view._spriteRenderer = &Piece(gate, "Icon", looks.QuadMesh, looks.Icon,
                                   {0, G::kIconHeight, kFront}, glm::vec3(G::kIconSize));
-    view._vfx = &BuildGlow(gate, width, looks);
 }
 
 void BuildMoneyView(GameObject& gate, const Gate::Data& data, float width,
                     const GateViewAssets& assets) {
-    const GateLooks& looks = *assets.Looks;
     auto& view = gate.AddComponent<MoneyGateView>();
-    view._positivePlane = looks.PositivePlane;
-    view._negatiePlane = looks.NegativePlane;
-    view._renderer = &BuildPlane(gate, "Plane", width, looks.PositivePlane, looks);
+    BuildSignLook(view, view._renderer, gate, width, *assets.Looks);
     view._textMesh =
         &BuildLabel(gate, MoneyGateView::GetText(data), width, G::kLabelHeight, assets);
-    view._vfx = &BuildGlow(gate, width, looks);
 }
 
 void BuildEvolveView(GameObject& gate, const Gate::Data& data, float width,
@@ -182,6 +186,16 @@ float TrackWidth(const LevelSite& site) {
 }
 
 }  // namespace
+
+GateDescription GateDescription::Of(GateViewKind view, Gate::Currency currency, float value,
+                                    bool isBest) {
+    GateDescription gate;
+    gate.View = view;
+    gate.Data.Currency = currency;
+    gate.Data.Value = value;
+    gate.Data.IsBest = isBest;
+    return gate;
+}
 
 Engine::Template GateTemplate(const GateDescription& gate, float width,
                               std::shared_ptr<const GateViewAssets> assets) {

@@ -44,6 +44,10 @@ enum class GateViewKind { Boost, Money, Evolve };
 struct GateDescription {
     GateViewKind View = GateViewKind::Boost;
     Gate::Data Data;
+
+    // A gate without jet colours.
+    static GateDescription Of(GateViewKind view, Gate::Currency currency, float value,
+                              bool isBest = false);
 };
 
 Engine::Template GateTemplate(const GateDescription& gate, float width,

@@ -41,12 +41,7 @@ constexpr float kGatesAhead = 8.0f;  // of the runner, who stands at the origin
 const char* const kFolder = "/tmp/gates";
 
 GateDescription Describe(GateViewKind view, Currency currency, float value, bool isBest = false) {
-    GateDescription gate;
-    gate.View = view;
-    gate.Data.Currency = currency;
-    gate.Data.Value = value;
-    gate.Data.IsBest = isBest;
-    return gate;
+    return GateDescription::Of(view, currency, value, isBest);
 }
 
 glm::vec3 ColorAt(const Engine::PixelImage& image, const glm::vec3& screen) {

@@ -55,12 +55,7 @@ std::shared_ptr<const Zorbit::GateViewAssets> TestAssets() {
 }
 
 GateDescription Describe(GateViewKind view, Currency currency, float value, bool isBest = false) {
-    GateDescription gate;
-    gate.View = view;
-    gate.Data.Currency = currency;
-    gate.Data.Value = value;
-    gate.Data.IsBest = isBest;
-    return gate;
+    return GateDescription::Of(view, currency, value, isBest);
 }
 
 // A runner's body (trigger sphere with CharacterTrigger) and a journal of the gates it reports.
