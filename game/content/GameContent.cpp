@@ -9,12 +9,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Font.h"
 #include "game/character/SlowDownCharacterConfig.h"
 #include "game/content/ContentReaders.h"
 #include "game/content/ContentValidator.h"
+#include "game/content/GateFiles.h"
 #include "game/content/HeadsContent.h"
-#include "game/heads/Head.h"
+#include "game/heads/HeadAssets.h"
 #include "game/heads/HeadConfig.h"
+#include "game/heads/HeadTemplateBuilder.h"
 #include "game/heads/PursueServiceConfig.h"
 #include "game/heads/view/HeadViewConfig.h"
 #include "game/level/LevelsRewardStorage.h"
@@ -23,19 +26,21 @@
 #include "game/services/RateUsServiceConfig.h"
 #include "game/shooting/ShootLineSettings.h"
 #include "game/track/CoinsCollectorConfig.h"
+#include "game/ui/HeadBannerTemplates.h"
 #include "game/ui/RewardPraiseConfig.h"
 
 namespace Zorbit {
 
 namespace {
 
-// A head template carrying the kind's identity.
-HeadTemplate MakeHeadTemplate(const HeadDescription& description) {
-    const int id = description.ID;
-    return HeadTemplate{
-        id, Engine::Template("Head " + description.Name, [id](Engine::GameObject& root) {
-            root.AddComponent<Head>()._id = id;
-        })};
+// The font of the labels in the world (gates), loaded once per process; null without one.
+std::shared_ptr<const Engine::Font> WorldLabelFont() {
+    static const std::shared_ptr<const Engine::Font> font = [] {
+        const std::string path = Engine::Font::FindDefaultPath();
+        return std::shared_ptr<const Engine::Font>(path.empty() ? nullptr
+                                                                : Engine::Font::Load(path));
+    }();
+    return font;
 }
 
 GameContent Load(const ContentFiles& files, const ContentRegistry& registry,
@@ -43,9 +48,20 @@ GameContent Load(const ContentFiles& files, const ContentRegistry& registry,
     ContentValidator validator(files);
     GameContent content;
     ReadConfiguration(validator, content.Config);
-    content.Heads = ReadHeads(validator, HeadTemplateMaker(MakeHeadTemplate));
+    HeadAssets heads{content.Config.Head.get(), content.Config.HeadView.get(), HeadBannerTemplate(),
+                     RewardHeadBannerTemplate()};
+    content.Heads = ReadHeads(validator, [heads](const HeadDescription& description) {
+        return BuildHeadTemplate(description, heads);
+    });
+    // The types checked against other files; a caller that registered one keeps its own.
     ContentRegistry withHeads = registry;
-    RegisterPlaceholderHeads(withHeads.Objects, *content.Heads);
+    if (!withHeads.Objects.Find("PlaceholderHead")) {
+        RegisterPlaceholderHeads(withHeads.Objects, *content.Heads);
+    }
+    if (auto gates = LoadGateViewAssets(validator, WorldLabelFont());
+        gates && !withHeads.Objects.Find("Gate")) {
+        RegisterGateObjects(withHeads.Objects, *gates);
+    }
     content.Levels = ReadLevelLists(validator, withHeads, built);
     content.Rewards = ReadRewards(validator);
     content.Problems = validator.TakeProblems();

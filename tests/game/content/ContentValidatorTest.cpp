@@ -232,7 +232,7 @@ TEST(ContentValidatorTest, ReportsEveryProblemOfOneFile) {
     level["track"]["width"] = -1;
     level["background"] = "blue";
     level["finalTracks"]["count"] = 0;
-    level["objects"][0]["type"] = "Gate";
+    level["objects"][0]["type"] = "Windmill";
     level["objects"][1]["at"] = "middle";
     level.erase("arena");
     files.Replace("levels/level04.json", level.dump());

@@ -42,7 +42,7 @@ std::string Lines(const std::vector<ContentProblem>& problems) {
     return text;
 }
 
-// The dictionary's problems, then the registry with the gates when the dictionary was clean.
+// The content's problems; the loader registers the gates itself from the dictionary.
 struct Checked {
     std::vector<ContentProblem> problems;
     Zorbit::ContentRegistry registry = Zorbit::DefaultContentRegistry();
@@ -50,15 +50,18 @@ struct Checked {
 
 Checked Check(const OverlayFiles& files) {
     Checked checked;
-    Zorbit::ContentValidator validator(files);
-    if (auto assets = Zorbit::LoadGateViewAssets(validator, nullptr)) {
-        Zorbit::RegisterGateObjects(checked.registry.Objects, *assets);
-    }
-    checked.problems = validator.TakeProblems();
-    for (ContentProblem& problem : Zorbit::ValidateContent(files, checked.registry)) {
-        checked.problems.push_back(std::move(problem));
-    }
+    checked.problems = Zorbit::ValidateContent(files, checked.registry);
     return checked;
+}
+
+// A fault's path names the added object as "/objects/new": the index it gets after the level's
+// own objects.
+std::string AddedObjectPath(const std::string& path) {
+    const std::string token = "/objects/new";
+    if (path.rfind(token, 0) != 0) return path;
+    const OverlayFiles shipped;
+    const std::size_t count = shipped.Shipped(kLevel)["objects"].size();
+    return "/objects/" + std::to_string(count) + path.substr(token.size());
 }
 
 json Gate(const char* view, const char* currency, float value, bool isBest = false) {
@@ -176,7 +179,7 @@ TEST_P(GateFaultTest, GivesExactlyOneLineNamingFileAndPath) {
     ASSERT_EQ(checked.problems.size(), 1u) << Lines(checked.problems);
     const ContentProblem& problem = checked.problems[0];
     EXPECT_EQ(problem.File, fault.file);
-    EXPECT_EQ(problem.Path, fault.path);
+    EXPECT_EQ(problem.Path, AddedObjectPath(fault.path));
     EXPECT_NE(problem.What.find(fault.what), std::string::npos) << problem.ToString();
     EXPECT_FALSE(problem.Expected.empty()) << problem.ToString();
     if (fault.file == kLevel) {
@@ -203,30 +206,30 @@ json WithData(json gate, const char* key, json value) {
 
 const GateFault kGateFaults[] = {
     {"UnknownCurrency", Adds(Placed("Gate", 0.5f, Gate("boost", "BoostPower", 0.1f))), kLevel,
-     "/objects/2/data/currency", "unknown currency \"BoostPower\""},
+     "/objects/new/data/currency", "unknown currency \"BoostPower\""},
     {"BoostViewLacksTheCurrency",
      [](OverlayFiles& files) {
          EditDictionary(files, [](json& d) { d.erase("BoostRate"); });
          AddObject(files, Placed("Gate", 0.5f, Gate("boost", "BoostRate", 0.1f)));
      },
-     kLevel, "/objects/2/data/currency", "has no entry for \"BoostRate\""},
+     kLevel, "/objects/new/data/currency", "has no entry for \"BoostRate\""},
     {"EvolveOnABoostView", Adds(Placed("Gate", 0.5f, Gate("boost", "Evolve", 1.0f))), kLevel,
-     "/objects/2/data/currency", "has no entry for \"Evolve\""},
+     "/objects/new/data/currency", "has no entry for \"Evolve\""},
     {"UnknownView", Adds(Placed("Gate", 0.5f, Gate("fancy", "BoostRate", 0.1f))), kLevel,
-     "/objects/2/view", "unknown gate view \"fancy\""},
+     "/objects/new/view", "unknown gate view \"fancy\""},
     {"ValueOutOfRange", Adds(Placed("Gate", 0.5f, Gate("money", "BoostRate", 1000.0f))), kLevel,
-     "/objects/2/data/value", "out of range"},
+     "/objects/new/data/value", "out of range"},
     {"ThreeJetColours",
      Adds(Placed("Gate", 0.5f,
                  WithData(Gate("boost", "ChangeWaterJet", 1.0f, true), "jetColors",
                           json::array({"#FFFFFF", "#FFFFFF", "#FFFFFF"})))),
-     kLevel, "/objects/2/data/jetColors", "3 colours"},
-    {"GateWithoutData", Adds(Placed("Gate", 0.5f, {{"view", "money"}})), kLevel, "/objects/2/data",
-     "missing"},
+     kLevel, "/objects/new/data/jetColors", "3 colours"},
+    {"GateWithoutData", Adds(Placed("Gate", 0.5f, {{"view", "money"}})), kLevel,
+     "/objects/new/data", "missing"},
     {"PairWithoutRight", Adds(PairOf(Gate("boost", "BoostRate", 0.1f), nullptr)), kLevel,
-     "/objects/2/right", "missing"},
+     "/objects/new/right", "missing"},
     {"PairSideNotAGate", Adds(PairOf(5, Gate("boost", "BoostRate", 0.1f))), kLevel,
-     "/objects/2/left", "is not an object"},
+     "/objects/new/left", "is not an object"},
     {"PairSideWithAnUnknownField",
      Adds(PairOf(Gate("boost", "BoostRate", 0.1f),
                  [] {
@@ -234,13 +237,13 @@ const GateFault kGateFaults[] = {
                      side["at"] = 0.3;
                      return side;
                  }())),
-     kLevel, "/objects/2/right/at", "unknown field"},
+     kLevel, "/objects/new/right/at", "unknown field"},
     {"PairWithAThirdSide", Adds([] {
          json pair = PairOf(Gate("boost", "BoostRate", 0.1f), Gate("boost", "BoostAngle", 0.1f));
          pair["middle"] = Gate("money", "BoostRate", 1.0f);
          return pair;
      }()),
-     kLevel, "/objects/2/middle", "unknown field"},
+     kLevel, "/objects/new/middle", "unknown field"},
     {"DictionaryUnknownCurrency",
      [](OverlayFiles& files) {
          EditDictionary(files, [](json& d) {

@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "game/levelend/HeadFighter.h"
 #include "game/track/AdHeadFlask.h"
+#include "game/track/SandWallTrigger.h"
 #include "tests/game/heads/HeadFixture.h"
 
 namespace HeadTest {
@@ -306,15 +307,20 @@ TEST_F(HeadFixture, RewardHeadWithoutAnAdvertFadesAwayAndHidesItsFlask) {
     // Water on the head itself does nothing; the flask's water counts.
     Shoot(head, 1);
     EXPECT_EQ(head.Thirst().Value().Value(), 2);
-    auto* jar = flask->GetComponent<Zorbit::WaterShootable>();
+    auto* jar = flask->GetComponentInChildren<Zorbit::WaterShootable>(true);
+    ASSERT_NE(jar, nullptr);
     jar->Shoot(0.2f, 1, false);
     jar->Shoot(0.2f, 1, false);
     EXPECT_EQ(head.CurrentState(), State::AdRewardThirst);
     FramesUntil(head, State::Kill, 60);
     EXPECT_EQ(head.CurrentState(), State::Kill);
-    EXPECT_FALSE(flask->ActiveSelf());
+    // The jar stops blocking at once and shrinks away.
+    auto* blocker = flask->GetComponent<Zorbit::AdHeadFlask>()->_trigger;
+    ASSERT_NE(blocker, nullptr);
+    EXPECT_FALSE(blocker->GetGameObject().ActiveInHierarchy());
     Frames(61);
     EXPECT_FALSE(head.GetGameObject().ActiveSelf());
+    EXPECT_NEAR(flask->GetTransform().LocalScale().x, 0.0f, 1e-4f);
     EXPECT_EQ(Get<Zorbit::PursueService>().Count(), 0u);
 }
 

@@ -24,11 +24,22 @@
 
 namespace MetaTest {
 
-// A head template whose build adds a Head with `id`.
+// A head that only carries its identity: it takes no services and never starts its behaviour,
+// so placement can be tested without the whole game around it.
+class BareTestHead : public Zorbit::Head {
+public:
+    void Construct(Engine::DiContainer&) override {}
+
+protected:
+    void Start() override {}
+    void OnDestroy() override {}
+};
+
+// A head template whose build adds a bare head with `id`.
 inline Zorbit::HeadTemplate BareHead(int id) {
     return Zorbit::HeadTemplate{
         id, Engine::Template("Head" + std::to_string(id), [id](Engine::GameObject& root) {
-            root.AddComponent<Zorbit::Head>()._id = id;
+            root.AddComponent<BareTestHead>()._id = id;
         })};
 }
 

@@ -39,6 +39,8 @@ protected:
         Engine::GameObject& headObject = scene->CreateGameObject("Head", &level->GetTransform());
         headObject.GetTransform().SetPositionAndRotation(
             {2.0f, 0.0f, 10.0f}, Engine::Quaternion::Euler({0.0f, 30.0f, 0.0f}));
+        // The head only gives the jar its place: it never starts.
+        headObject.SetActive(false);
         head = &headObject.AddComponent<Zorbit::Head>();
         flask = &factory.CreateFor(*head);
     }
