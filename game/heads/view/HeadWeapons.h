@@ -1,0 +1,21 @@
+#pragma once
+// BuildHeadWeapon: the weapon a head's hands hold at one stage, made of primitives under
+// `hand` (the weapon hand; the weapon stands along the hand's +y, a blaster points along +z).
+// The stage-2 weapon (`upgraded`) is bigger, brighter and trimmed with gold. The weapon's glow,
+// shown only while attacking, is appended to `attackParts`.
+
+#include <vector>
+
+#include "game/heads/HeadDescription.h"
+
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
+
+namespace Zorbit {
+
+void BuildHeadWeapon(Engine::Transform& hand, HeadWeapon weapon, bool upgraded,
+                     std::vector<Engine::GameObject*>& attackParts);
+
+}  // namespace Zorbit
