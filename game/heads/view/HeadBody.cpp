@@ -65,9 +65,9 @@ Engine::BlendShape ParchedShape(const Engine::Mesh& mesh, const glm::vec3& size)
         const glm::vec3& p = mesh.positions[i];
         const glm::vec3& n = mesh.normals[i];
         const float face = glm::smoothstep(0.45f, 0.85f, n.z);
-        const float ripple = 0.55f + 0.45f * std::sin(p.y / size.y * 38.0f);
+        const float ripple = 0.6f + 0.4f * std::sin(p.y / size.y * 24.0f);
         const float base = glm::smoothstep(0.0f, 0.15f, p.y);  // the base keeps standing
-        shape.positionDeltas[i] = -n * (0.07f * ripple * (1.0f - face) * base);
+        shape.positionDeltas[i] = -n * (0.05f * ripple * (1.0f - face) * base);
     }
     return shape;
 }

@@ -167,14 +167,14 @@ struct Face {
     void Brows() {
         const auto brow = Cached("brow", [] { return P::Capsule(0.035f, 0.2f, 10); });
         for (float side : {-1.0f, 1.0f}) {
-            const glm::vec3 content{side * body.eyeX, body.browY + 0.02f, body.browZ};
+            const glm::vec3 content{side * body.eyeX, body.browY + 0.035f, body.browZ};
             const glm::vec3 parched{side * (body.eyeX - 0.01f), body.browY - 0.035f,
                                     body.browZ + 0.005f};
             Engine::MeshRenderer& part = AddPrimitivePart(root, "Brow", brow, look.AccentColor,
                                                           {content, {0, 0, 90.0f}, glm::vec3(1)});
-            // Content: the outer ends lifted a little; parched: they droop, the inner ends rise.
-            Turns(part.GetTransform(), {0.0f, 0.0f, 90.0f + side * 12.0f},
-                  {0.0f, 0.0f, 90.0f - side * 24.0f});
+            // Content: raised and nearly level; parched: the outer ends droop, the inner ones rise.
+            Turns(part.GetTransform(), {0.0f, 0.0f, 90.0f - side * 5.0f},
+                  {0.0f, 0.0f, 90.0f - side * 26.0f});
             Moves(part.GetTransform(), content, parched);
         }
     }
@@ -286,6 +286,9 @@ void Accents(Engine::Transform& root, const HeadBody& body, const HeadLook& look
 
 HeadWaterDropView& WaterDrop(Engine::Transform& root, const HeadBody& body) {
     Engine::Transform& holder = Child(root, "WaterDrop");
+    // Filled in while inactive: the drip routine starts when the view is enabled and needs its
+    // settings by then, also when the look is built outside a template.
+    holder.GetGameObject().SetActive(false);
     Engine::Transform& drop = Child(holder, "Drop");
     AddPrimitivePart(drop, "DropShape", Ball(), kDrop, {{}, {}, {0.075f, 0.11f, 0.075f}});
     drop.GetGameObject().SetActive(false);
@@ -299,6 +302,7 @@ HeadWaterDropView& WaterDrop(Engine::Transform& root, const HeadBody& body) {
     view._dropScaleCurve = Engine::AnimationCurve(
         {{0.0f, 0.0f, 0.0f, 4.0f}, {0.3f, 1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
     view.HeadFactor = 1.0f;
+    holder.GetGameObject().SetActive(true);
     return view;
 }
 
@@ -364,9 +368,13 @@ void BuildHeadLook(Engine::GameObject& view, const HeadLook& look) {
     HeadWaterDropView& drop = WaterDrop(root, body);
     parts.AddShape<WaterDropBlendShape>()._waterDrop = &drop;
 
-    auto& eyes = view.AddComponent<HeadEyes>();
+    // The eyes' rig looks along the view's +z; it is set up before it wakes.
+    Engine::GameObject& rig = Child(root, "EyesRig").GetGameObject();
+    rig.SetActive(false);
+    auto& eyes = rig.AddComponent<HeadEyes>();
     eyes._eyes = parts.eyes;
     eyes._minMaxDistance = {0.6f, 12.0f};
+    rig.SetActive(true);
 
     Hands(root, body, look);
     Child(root, "VFX").GetGameObject().AddComponent<HeadVFX>();

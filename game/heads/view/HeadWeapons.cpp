@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -67,7 +68,7 @@ void BuildHeadWeapon(Engine::Transform& hand, HeadWeapon weapon, bool upgraded,
                      std::vector<Engine::GameObject*>& attackParts) {
     Engine::GameObject& holder = hand.GetGameObject().GetScene().CreateGameObject("Weapon", &hand);
     Engine::Transform& root = holder.GetTransform();
-    root.SetLocalScale(glm::vec3(upgraded ? 1.35f : 1.0f));
+    root.SetLocalScale(glm::vec3(upgraded ? 1.55f : 1.15f));
     Maker m{root, upgraded};
     const glm::vec4 metal = upgraded ? kBrightSteel : kSteel;
     const auto handle = Cached("handle", [] { return P::Cylinder(0.035f, 1.0f, 12); });
@@ -130,6 +131,8 @@ void BuildHeadWeapon(Engine::Transform& hand, HeadWeapon weapon, bool upgraded,
             break;
         }
         case HeadWeapon::Blaster: {
+            // Aimed forwards and a little outwards, so that it shows its side from the front.
+            root.SetLocalRotation(Engine::Quaternion::Euler(0.0f, 55.0f, 0.0f));
             m.Part("Grip",
                    Cached("grip",
                           [] {

@@ -1,6 +1,7 @@
 #pragma once
 // BuildHeadWeapon: the weapon a head's hands hold at one stage, made of primitives under
-// `hand` (the weapon hand; the weapon stands along the hand's +y, a blaster points along +z).
+// `hand` (the weapon hand): melee weapons and the staff stand along the hand's +y, the blaster
+// points forwards and a little outwards.
 // The stage-2 weapon (`upgraded`) is bigger, brighter and trimmed with gold. The weapon's glow,
 // shown only while attacking, is appended to `attackParts`.
 
