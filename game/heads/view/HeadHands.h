@@ -1,10 +1,29 @@
 #pragma once
 // HeadHands: the hands (and the weapon in them) a head shows at one evolution stage above 0.
+//
+// Contract:
+// - Show(): the object is active, the attack-only parts hidden, the local scale 1. Hide():
+//   the object is inactive.
+// - ShowAnimate(): Show, then a squashed start (scale (0, 1, 0)) growing back to 1 over the show
+//   duration; HideAnimate(): squashing to (0, 1, 0) over the show duration, then inactive. Both
+//   tweens are linked to the hands' object and handed back (a sequence may take them).
+// - The attack pose stands in for an animator with a bool "Attack" and a trigger
+//   "AttackTrigger": PlayAttack shows the attack-only parts and swings the weapon back and forth
+//   until StopAttack, which hides them and puts the weapon back at rest; PlayAttackTrigger shows
+//   them and swings once.
+// - SpawnProjectile is a minimal version that arrives with the fight: it fires nothing and calls
+//   `onHit` at once.
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
+
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
 
 namespace Zorbit {
 
@@ -24,6 +43,30 @@ public:
     void StopAttack();
     // Fires one projectile from these hands for `head`; `onHit` runs when it lands.
     void SpawnProjectile(Head& head, std::function<void()> onHit);
+
+    // Set while the look is built.
+    void SetTimings(float showDuration, float rechargeTime);
+    void SetShowForAttack(std::vector<Engine::GameObject*> parts) {
+        _showForAttack = std::move(parts);
+    }
+    // The transform the attack swings (the weapon hand); none: the pose only shows the parts.
+    void SetSwingPivot(Engine::Transform* pivot) { _swingPivot = pivot; }
+
+    float ShowDuration() const { return _showDuration; }
+    // The "Attack" bool of the pose.
+    bool IsAttacking() const { return _attack; }
+
+private:
+    void SetAttackPartsVisible(bool visible);
+    void KillSwing();
+
+    float _showDuration = 0.25f;
+    float _rechargeTime = 1.0f;
+    std::vector<Engine::GameObject*> _showForAttack;
+    Engine::Transform* _swingPivot = nullptr;
+    bool _attack = false;
+    Engine::TweenPtr _swing;
+    Engine::TweenPtr _scaleTween;
 };
 
 }  // namespace Zorbit

@@ -1,0 +1,22 @@
+#pragma once
+// BuildHeadWeapon: the weapon a head's hands hold at one stage, made of primitives under
+// `hand` (the weapon hand): melee weapons and the staff stand along the hand's +y, the blaster
+// points forwards and a little outwards.
+// The stage-2 weapon (`upgraded`) is bigger, brighter and trimmed with gold. The weapon's glow,
+// shown only while attacking, is appended to `attackParts`.
+
+#include <vector>
+
+#include "game/heads/HeadDescription.h"
+
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
+
+namespace Zorbit {
+
+void BuildHeadWeapon(Engine::Transform& hand, HeadWeapon weapon, bool upgraded,
+                     std::vector<Engine::GameObject*>& attackParts);
+
+}  // namespace Zorbit
