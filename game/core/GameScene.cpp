@@ -19,7 +19,9 @@
 #include "game/core/MainConfigInstaller.h"
 #include "game/core/MainInstaller.h"
 #include "game/core/MainStateMachine.h"
+#include "game/heads/HeadConfig.h"
 #include "game/heads/PursueServiceConfig.h"
+#include "game/heads/view/HeadViewConfig.h"
 #include "game/level/LevelProvider.h"
 #include "game/level/LevelService.h"
 #include "game/level/LevelsRewardStorage.h"
@@ -72,6 +74,9 @@ void ForEachConfigurationAsset(ConfigurationContent& config, HeadsContent& heads
     add(std::make_unique<AdHeadFlaskFactoryConfig>());
     add(std::move(config.RateUs));
     add(std::move(config.Sounds));
+    // Shared by every head: the head templates point at these two.
+    add(std::move(config.Head));
+    add(std::move(config.HeadView));
 }
 
 }  // namespace
