@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/di/DiContainer.h"
 #include "engine/math/Quaternion.h"
@@ -60,8 +61,8 @@ void Chest::OpenChest() {
 
 void Chest::SpawnCoins() {
     if (_coinTemplate) {
-        _listCoins.Spawn(*_coinTemplate, GetTransform().GetParent(), GetTransform().Position(),
-                         kCoinHeight, kCoinSpread, _baseCoinNumber);
+        _listCoins.Spawn(*_coinTemplate, GetGameObject().GetScene(), GetTransform().GetParent(),
+                         GetTransform().Position(), kCoinHeight, kCoinSpread, _baseCoinNumber);
     }
     _listCoins.CollectAfter(kCollectDelay, GetGameObject(), _coinsCollector);
 }

@@ -11,10 +11,8 @@
 
 namespace Zorbit {
 
-void CoinBurst::Spawn(const Engine::Template& coin, Engine::Transform* parent,
+void CoinBurst::Spawn(const Engine::Template& coin, Engine::Scene& scene, Engine::Transform* parent,
                       const glm::vec3& centre, float height, float spread, int count) {
-    if (!parent) return;
-    Engine::Scene& scene = parent->GetGameObject().GetScene();
     for (int i = 0; i < count; ++i) {
         const float x = Engine::Random::Range(-spread, spread);
         const float z = Engine::Random::Range(-spread, spread);

@@ -4,8 +4,8 @@
 //
 // Contract:
 // - Spawn makes `count` coins from the template at centre + (x, height, z), x and z uniform in
-//   [-spread, spread], unrotated, under `parent`, and keeps them. A count of zero or less makes
-//   none.
+//   [-spread, spread], unrotated, under `parent` (a root of `scene` for none), and keeps them. A
+//   count of zero or less makes none.
 // - CollectAfter(delay, owner, collector): `delay` seconds of real time later (time scale does
 //   not matter) every kept coin still alive goes to the collector, in the order made. The call
 //   is linked to `owner`: destroying it first cancels the payment. Without a collector nothing
@@ -20,6 +20,7 @@
 
 namespace Engine {
 class GameObject;
+class Scene;
 class Template;
 class Transform;
 }  // namespace Engine
@@ -31,8 +32,8 @@ class CoinsCollectorService;
 
 class CoinBurst {
 public:
-    void Spawn(const Engine::Template& coin, Engine::Transform* parent, const glm::vec3& centre,
-               float height, float spread, int count);
+    void Spawn(const Engine::Template& coin, Engine::Scene& scene, Engine::Transform* parent,
+               const glm::vec3& centre, float height, float spread, int count);
     void CollectAfter(float delay, Engine::GameObject& owner, CoinsCollectorService* collector);
     void Collect(CoinsCollectorService* collector);
 

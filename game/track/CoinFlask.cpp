@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/di/DiContainer.h"
 #include "engine/tween/TransformTweens.h"
@@ -59,8 +60,8 @@ void CoinFlask::SetFill(float factor, float fillDuration) {
 
 void CoinFlask::SpawnCoins() {
     if (_coinTemplate) {
-        _listCoins.Spawn(*_coinTemplate, GetTransform().GetParent(), GetTransform().Position(),
-                         kCoinHeight, kCoinSpread, _baseCoinNumber);
+        _listCoins.Spawn(*_coinTemplate, GetGameObject().GetScene(), GetTransform().GetParent(),
+                         GetTransform().Position(), kCoinHeight, kCoinSpread, _baseCoinNumber);
     }
     _listCoins.CollectAfter(kCollectDelay, GetGameObject(), _coinsCollector);
 }
