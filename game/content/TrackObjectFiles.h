@@ -13,7 +13,8 @@
 //                 left out).
 // Every object stands under the level's root at its pose. A field that is wrong is one problem
 // naming the file, its JSON path, what is wrong and what was expected; the object is then left
-// out. Unknown fields are problems too.
+// out. An unknown field is a problem too (the content check then fails), but leaves the object
+// in.
 
 namespace Zorbit {
 

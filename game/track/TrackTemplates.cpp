@@ -121,7 +121,7 @@ void BuildChestLook(Engine::GameObject& chest, const ChestLook& look) {
     auto& animator = root.AddComponent<TweenAnimator>();
     Engine::Transform* hingeTransform = &hinge.GetTransform();
     animator.Bind(std::string(Chest::Open), [hingeTransform](Engine::GameObject&) {
-        return Engine::Tweens::LocalRotate(*hingeTransform, glm::vec3(-kLidOpenAngle, 0.0f, 0.0f),
+        return Engine::Tweens::LocalRotate(*hingeTransform, glm::vec3(kLidOpenAngle, 0.0f, 0.0f),
                                            kLidOpenDuration)
             ->SetEase(Engine::Ease::OutBack);
     });
