@@ -278,8 +278,14 @@ void ReadConfiguration(ContentValidator& validator, ConfigurationContent& config
               });
     ReadAsset(validator, "CoinsCollectorConfig", config.CoinsCollector,
               [](const ContentNode& root, CoinsCollectorConfig& asset) {
-                  root.OnlyFields({"FlyDuration"});
-                  root.Read("FlyDuration", asset.FlyDuration, 0.0f, kHuge);
+                  root.OnlyFields({"CoinJumpHeight", "CoinJumpDuration", "CoinCollectDuration",
+                                   "CoinCollectPlaneDistance", "CoinCollectScaleCurve"});
+                  root.Read("CoinJumpHeight", asset.CoinJumpHeight, 0.0f, kHuge);
+                  root.Read("CoinJumpDuration", asset.CoinJumpDuration, 0.0f, kHuge);
+                  root.Read("CoinCollectDuration", asset.CoinCollectDuration, 0.0f, kHuge);
+                  root.Read("CoinCollectPlaneDistance", asset.CoinCollectPlaneDistance, 0.0f,
+                            kHuge);
+                  root.Read("CoinCollectScaleCurve", asset.CoinCollectScaleCurve);
               });
     ReadAsset(validator, "ShootLine", config.ShootLine, ReadShootLine);
     ReadAsset(validator, "HeadConfig", config.Head, ReadHeadConfig);
