@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/content/ContentValidator.h"
+#include "game/content/TrackObjectFiles.h"
 #include "game/level/PlaceholderHead.h"
 
 namespace Zorbit {
@@ -30,6 +31,7 @@ std::vector<std::string> PlacedObjectRegistry::Types() const {
 
 PlacedObjectRegistry DefaultPlacedObjects() {
     PlacedObjectRegistry registry;
+    RegisterTrackObjects(registry);
     return registry;
 }
 

@@ -8,7 +8,8 @@
 // - A builder reports every problem of its designer fields on the node it is given and returns
 //   nothing when the object cannot be built; "type", "at" and "offset" are read by the loader.
 // - Registering a type twice is a programming error: std::logic_error.
-// - DefaultPlacedObjects() holds the types that need nothing but their own fields. The loader
+// - DefaultPlacedObjects() holds the types that need nothing but their own fields: the track
+//   objects (TrackObjectFiles.h). The loader
 //   adds the types checked against other files: "PlaceholderHead" (against the head groups).
 
 #include <functional>

@@ -9,4 +9,13 @@ set_tests_properties(
   SceneRenderSmoke.ComponentSceneOnGlCore
   SceneRenderSmoke.ComponentSceneOnGles
   GameRenderSmoke.TheMainMenuShowsTheRunnerOnHisTrackUnderTheHud
+  GateLookTest.APairReadsGoodAndBadAtAGlanceFromTheRunnersCamera
+  GateLookTest.MoneyAndEvolveGatesShowTheirLabels
+  TrackLook.ASandWallWashesAwaySegmentBySegment
+  TrackLook.ASandTowerWashesDownToItsOpenChest
+  TrackLook.ChestsInTheirThreeLooks
+  TrackLook.CoinFlasksFillAsTheyAreSprayed
+  HeadLookBook.SixShapesParchedAndContentAtEveryStage
+  HeadLookBook.AThirstyFaceIsDarkerAndGapesWhereAContentOneSmiles
+  HeadLookBook.NoTwoShapesShareASilhouette
   PROPERTIES LABELS render)

@@ -119,8 +119,8 @@ const FaultCase kFaults[] = {
     {"NoFinalTrack", "levels/level05.json", Edit([](json& j) { j["finalTracks"]["count"] = 0; }),
      "/finalTracks/count", "no final track"},
     {"UnknownObjectType", "levels/level01.json",
-     Edit([](json& j) { j["objects"][1]["type"] = "SandWall"; }), "/objects/1/type",
-     "unknown object type \"SandWall\""},
+     Edit([](json& j) { j["objects"][1]["type"] = "Windmill"; }), "/objects/1/type",
+     "unknown object type \"Windmill\""},
     {"BadColourText", "levels/level06.json", Edit([](json& j) { j["background"] = "#12345"; }),
      "/background", "is not a colour"},
     {"BadJetColour", "levels/level02.json",
@@ -261,7 +261,7 @@ TEST(ContentValidatorTest, ABrokenLevelIsLeftOutAndABrokenAssetKeepsItsValues) {
     pursue["HeadInRow"] = "three";
     files.Replace("config/PursueServiceConfig.json", pursue.dump());
     json coins = files.Shipped("config/CoinsCollectorConfig.json");
-    coins["FlyDuration"] = 1.25;
+    coins["CoinCollectDuration"] = 1.25;
     files.Replace("config/CoinsCollectorConfig.json", coins.dump());
 
     Zorbit::GameContent content = Zorbit::LoadGameContent(files);
@@ -271,7 +271,7 @@ TEST(ContentValidatorTest, ABrokenLevelIsLeftOutAndABrokenAssetKeepsItsValues) {
     EXPECT_EQ(list.GetLevel(1).GetName(), "Level 3");
     EXPECT_EQ(content.Config.Pursue->OffsetFromCharacter,
               Zorbit::PursueServiceConfig{}.OffsetFromCharacter);
-    EXPECT_FLOAT_EQ(content.Config.CoinsCollector->FlyDuration, 1.25f);
+    EXPECT_FLOAT_EQ(content.Config.CoinsCollector->CoinCollectDuration, 1.25f);
 }
 
 TEST(ContentValidatorTest, ConfigurationValuesComeFromTheirFiles) {
