@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "game/content/ContentValidator.h"
 #include "game/content/HeadsContent.h"
 #include "game/content/PlacedObjectRegistry.h"
@@ -229,7 +230,9 @@ void RegisterPlaceholderHeads(PlacedObjectRegistry& registry, const HeadsContent
                 Engine::GameObject& head = site.Heads.GetScene().CreateGameObject(
                     "PlaceholderHead", &site.Heads.GetTransform());
                 head.GetTransform().SetPosition(pose.Position);
-                head.GetTransform().SetRotation(pose.Rotation);
+                // Heads wait for the runner: they face back along the track, towards him.
+                head.GetTransform().SetRotation(pose.Rotation *
+                                                Engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
                 auto& placeholder = head.AddComponent<PlaceholderHead>();
                 placeholder._substituteStrategy = strategy;
                 placeholder._groupIndex = group;
