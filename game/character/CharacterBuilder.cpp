@@ -112,8 +112,12 @@ void BuildJet(Engine::Transform& muzzle, ShootLine& shootLine) {
     material->SetDoubleSided(true);
     auto& jet = muzzle.GetGameObject().AddComponent<WaterJertView>();
     jet._shootLine = &shootLine;
-    jet._vfxs = {&AddJetSystem(muzzle, "JetDrops", material, {0.14f, 0.24f}, {0.5f, 0.6f}),
-                 &AddJetSystem(muzzle, "JetSpray", material, {0.22f, 0.36f}, {0.45f, 0.55f})};
+    // A wide spread of speeds draws each burst out into a streak of drops.
+    jet._startVelocity = {{7.0f, 12.0f}, {16.0f, 26.0f}};
+    jet._shapeAngle = {4.0f, 20.0f};
+    jet._burstCount = {14.0f, 30.0f};
+    jet._vfxs = {&AddJetSystem(muzzle, "JetDrops", material, {0.28f, 0.42f}, {0.4f, 0.65f}),
+                 &AddJetSystem(muzzle, "JetSpray", material, {0.4f, 0.6f}, {0.35f, 0.55f})};
 }
 
 // The hose from the back of the gun down to the ground and along it behind the runner. Its
@@ -132,7 +136,7 @@ void BuildHose(Engine::Transform& root, Engine::Transform& socket, ShootLine& sh
     rope._tubeRenderer = &tube;
     rope._tubeGenerator.sides = 10;
     rope._tubeGenerator.rings = 72;
-    rope._tubeGenerator.baseRadius = 0.055f;
+    rope._tubeGenerator.baseRadius = 0.07f;
     rope._tubeGenerator.caps = true;
     rope._heightCurve = Engine::AnimationCurve(
         {{0.0f, 0.0f, 0.0f, 6.0f}, {0.3f, 1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
@@ -141,6 +145,8 @@ void BuildHose(Engine::Transform& root, Engine::Transform& socket, ShootLine& sh
     auto& hose = object.AddComponent<Hose>();
     hose._shootable = &shootLine;
     hose._splineMesh = &rope;
+    hose._minMaxOffset = {0.1f, 0.16f};
+    hose._hoseSize = Engine::AnimationCurve::Linear(0.0f, 2.2f, 1.0f, 3.0f);
 }
 
 }  // namespace

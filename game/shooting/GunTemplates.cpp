@@ -37,7 +37,7 @@ const glm::vec4 kGold{1.0f, 0.8f, 0.2f, 1.0f};
 const glm::vec4 kRuby{1.0f, 0.15f, 0.3f, 1.0f};
 const glm::vec4 kDeepBlue{0.15f, 0.4f, 1.0f, 1.0f};
 
-// The nozzle tips end on the muzzle: z = kMuzzleZ, y = kMuzzleY.
+// The nozzle tips end on the muzzle: z = kMuzzleZ, y = kMuzzleY (the pistol's sizes).
 constexpr float kMuzzleZ = 0.55f;
 constexpr float kMuzzleY = 0.03f;
 
@@ -45,10 +45,20 @@ std::shared_ptr<const Engine::Mesh> Share(Engine::Mesh mesh) {
     return std::make_shared<const Engine::Mesh>(std::move(mesh));
 }
 
-void Part(Engine::Transform& gun, const char* name, std::shared_ptr<const Engine::Mesh> mesh,
-          const Finish& finish, const PrimitivePartPose& pose = {}) {
+// The gun being built: its root and how much larger than the pistol it is drawn. A larger gun
+// grows about the muzzle, backwards and outwards, so its nozzles still end there.
+struct Gun {
+    Engine::Transform& root;
+    float scale = 1.0f;
+};
+
+void Part(const Gun& gun, const char* name, std::shared_ptr<const Engine::Mesh> mesh,
+          const Finish& finish, PrimitivePartPose pose = {}) {
+    const glm::vec3 muzzle{0.0f, kMuzzleY, kMuzzleZ};
+    pose.position = muzzle + (pose.position - muzzle) * gun.scale;
+    pose.scale *= gun.scale;
     Engine::MeshRenderer& renderer =
-        AddPrimitivePart(gun, name, std::move(mesh), finish.color, pose);
+        AddPrimitivePart(gun.root, name, std::move(mesh), finish.color, pose);
     if (finish.shine > 0.0f) {
         Engine::Material* material = renderer.GetMaterial();
         material->SetColor("_RimColor", {1.0f, 1.0f, 1.0f, finish.shine});
@@ -57,26 +67,25 @@ void Part(Engine::Transform& gun, const char* name, std::shared_ptr<const Engine
 }
 
 // A barrel of `length` along +z whose tip sits on the muzzle plane at (x, y).
-void Nozzle(Engine::Transform& gun, float x, float y, float radius, float length,
-            const Finish& finish) {
+void Nozzle(const Gun& gun, float x, float y, float radius, float length, const Finish& finish) {
     Part(gun, "Nozzle", Share(Engine::Primitives::Cylinder(radius, length, 16)), finish,
          {{x, y, kMuzzleZ - length * 0.5f}, {90.0f, 0.0f, 0.0f}});
 }
 
 // A tank lying along z.
-void LongTank(Engine::Transform& gun, const glm::vec3& at, float radius, float length,
+void LongTank(const Gun& gun, const glm::vec3& at, float radius, float length,
               const Finish& finish) {
     Part(gun, "Tank", Share(Engine::Primitives::Capsule(radius, length, 20)), finish,
          {at, {90.0f, 0.0f, 0.0f}});
 }
 
-void Grip(Engine::Transform& gun, const glm::vec3& size, const Finish& finish) {
+void Grip(const Gun& gun, const glm::vec3& size, const Finish& finish) {
     Part(gun, "Grip", Share(Engine::Primitives::RoundedBox(size, 0.03f, 2)), finish,
          {{0.0f, -0.16f, -0.08f}, {-15.0f, 0.0f, 0.0f}});
 }
 
 void BuildPocketPistol(Engine::GameObject& root) {
-    Engine::Transform& gun = root.GetTransform();
+    const Gun gun{root.GetTransform(), 1.25f};
     Part(gun, "Body", Share(Engine::Primitives::RoundedBox({0.2f, 0.22f, 0.5f}, 0.08f, 3)),
          {kOrange});
     Nozzle(gun, 0.0f, kMuzzleY, 0.05f, 0.28f, {kSlate});
@@ -86,7 +95,7 @@ void BuildPocketPistol(Engine::GameObject& root) {
 }
 
 void BuildTankBlaster(Engine::GameObject& root) {
-    Engine::Transform& gun = root.GetTransform();
+    const Gun gun{root.GetTransform(), 1.25f};
     const Finish body{kLime, 0.3f};
     const Finish trim{kSunYellow, 0.35f};
     Part(gun, "Body", Share(Engine::Primitives::RoundedBox({0.26f, 0.26f, 0.7f}, 0.09f, 3)), body,
@@ -99,7 +108,7 @@ void BuildTankBlaster(Engine::GameObject& root) {
 }
 
 void BuildTripleSoaker(Engine::GameObject& root) {
-    Engine::Transform& gun = root.GetTransform();
+    const Gun gun{root.GetTransform(), 1.3f};
     const Finish body{kMagenta, 0.45f};
     const Finish chrome{kChrome, 0.6f};
     Part(gun, "Body", Share(Engine::Primitives::RoundedBox({0.32f, 0.3f, 0.82f}, 0.1f, 3)), body,
@@ -116,7 +125,7 @@ void BuildTripleSoaker(Engine::GameObject& root) {
 }
 
 void BuildGrandGeyser(Engine::GameObject& root) {
-    Engine::Transform& gun = root.GetTransform();
+    const Gun gun{root.GetTransform(), 1.3f};
     const Finish gold{kGold, 0.75f};
     const Finish chrome{kChrome, 0.8f};
     Part(gun, "Body", Share(Engine::Primitives::RoundedBox({0.42f, 0.38f, 1.0f}, 0.12f, 3)), gold,
@@ -144,7 +153,7 @@ void BuildGrandGeyser(Engine::GameObject& root) {
     Grip(gun, {0.14f, 0.28f, 0.16f}, chrome);
 }
 
-Engine::Template Gun(const char* name, void (*build)(Engine::GameObject&)) {
+Engine::Template GunTemplate(const char* name, void (*build)(Engine::GameObject&)) {
     return Engine::Template(name, [build](Engine::GameObject& root) {
         root.AddComponent<WaterGun>();
         build(root);
@@ -153,10 +162,10 @@ Engine::Template Gun(const char* name, void (*build)(Engine::GameObject&)) {
 
 const std::vector<Engine::Template>& Templates() {
     static const std::vector<Engine::Template> templates{
-        Gun("PocketPistol", BuildPocketPistol),
-        Gun("TankBlaster", BuildTankBlaster),
-        Gun("TripleSoaker", BuildTripleSoaker),
-        Gun("GrandGeyser", BuildGrandGeyser),
+        GunTemplate("PocketPistol", BuildPocketPistol),
+        GunTemplate("TankBlaster", BuildTankBlaster),
+        GunTemplate("TripleSoaker", BuildTripleSoaker),
+        GunTemplate("GrandGeyser", BuildGrandGeyser),
     };
     return templates;
 }
