@@ -5,9 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Template.h"
 #include "game/content/ContentValidator.h"
 #include "game/content/TrackObjectFiles.h"
 #include "game/level/PlaceholderHead.h"
+#include "game/shooting/GunTemplates.h"
 
 namespace Zorbit {
 
@@ -36,7 +38,10 @@ PlacedObjectRegistry DefaultPlacedObjects() {
 }
 
 ContentRegistry DefaultContentRegistry() {
-    return {DefaultPlacedObjects(), {}};
+    ContentRegistry registry{DefaultPlacedObjects(), {}};
+    for (const Engine::Template* gun : GunTemplates::All())
+        registry.Guns.emplace(gun->GetName(), gun);
+    return registry;
 }
 
 }  // namespace Zorbit

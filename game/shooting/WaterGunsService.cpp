@@ -3,26 +3,62 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/render/Material.h"
-#include "engine/render/Primitives.h"
+#include "engine/di/DiContainer.h"
+#include "engine/rx/Observable.h"
+#include "game/level/LevelGunsStorage.h"
+#include "game/meta/UpgradePlayerService.h"
+#include "game/shooting/BoostWaterJetService.h"
 #include "game/shooting/CharacterShooter.h"
-#include "game/shooting/PrimitivePart.h"
 #include "game/shooting/ShootLine.h"
+#include "game/shooting/WaterGunView.h"
 
 namespace Zorbit {
 
-namespace {
+void WaterGunsService::Construct(Engine::DiContainer& container) {
+    _boostWaterJet = container.TryResolve<BoostWaterJetService>();
+    _upgradeService = container.TryResolve<UpgradePlayerService>();
+    SubscribeBoosts();
+}
 
-const glm::vec4 kBodyColor{0.98f, 0.55f, 0.12f, 1.0f};
-const glm::vec4 kNozzleColor{0.25f, 0.30f, 0.45f, 1.0f};
-const glm::vec4 kTankColor{0.35f, 0.75f, 1.0f, 1.0f};
+void WaterGunsService::Awake() {
+    SubscribeFactors();
+    SubscribeBoosts();
+}
 
-}  // namespace
+void WaterGunsService::OnDestroy() {
+    _factorSubscriptions.Dispose();
+    _boostSubscriptions.Dispose();
+}
+
+void WaterGunsService::SubscribeFactors() {
+    _factorSubscriptions.Clear();
+    if (!_waterShooter) return;
+    const ShootLine& line = *_waterShooter;
+    Engine::Observable<float> changes =
+        line.RateFactor().Merge(line.DistanceFactor(), line.AngleFactor());
+    _factorSubscriptions.Add(changes.Subscribe([this] {
+        if (_gunsStorage) UpdateGun();
+    }));
+}
+
+void WaterGunsService::SubscribeBoosts() {
+    _boostSubscriptions.Clear();
+    if (_boostWaterJet) {
+        _boostSubscriptions.Add(
+            _boostWaterJet->OnBoosted().Subscribe([this](const Gate::Data& data) {
+                if (_gunView) _gunView->AnimateBoost(data.IsPositive());
+            }));
+    }
+    if (_upgradeService) {
+        _boostSubscriptions.Add(_upgradeService->OnUpdated().Subscribe([this] {
+            if (_gunView) _gunView->AnimateBoost(true);
+        }));
+    }
+}
 
 void WaterGunsService::Setup(const Level::GunsSettingsData& settings) {
     _settings = settings;
+    _gunsStorage = nullptr;
     const Level::GunsSettingsData::GunTraits& traits = settings.Traits;
     if (_waterShooter) {
         _waterShooter->SetDistance(traits.Distance);
@@ -34,34 +70,29 @@ void WaterGunsService::Setup(const Level::GunsSettingsData& settings) {
         _waterShooter->SetColor({traits.Colors.begin(), traits.Colors.begin() + count});
     }
     if (_shooter) _shooter->SetIsPoopJet(false);
-    if (!CurrentGun()) BuildGun();
-    if (_tank && !settings.Traits.Colors.empty()) {
-        _tank->SetColor("_BaseColor", settings.Traits.Colors.front());
-    }
+    _gunsStorage = settings.Storage;
+    UpdateGun();
+}
+
+void WaterGunsService::UpdateGun() {
+    if (!_gunsStorage || !_gunView || !_waterShooter) return;
+    const float cost = _waterShooter->RateFactor().Value() +
+                       _waterShooter->DistanceFactor().Value() +
+                       _waterShooter->AngleFactor().Value();
+    const LevelGunsStorage::GunData gun = _gunsStorage->GetDataFor(cost);
+    if (gun.GunTemplate) _gunView->ChangeGun(*gun.GunTemplate);
+}
+
+void WaterGunsService::HideGun() {
+    if (_gunView) _gunView->Hide();
+}
+
+void WaterGunsService::ShowGun() {
+    if (_gunView) _gunView->Show();
 }
 
 Engine::Transform* WaterGunsService::CurrentGun() const {
-    return _gunToken ? _gun : nullptr;
-}
-
-void WaterGunsService::BuildGun() {
-    Engine::Transform& parent = _gunContainer ? *_gunContainer : GetTransform();
-    Engine::GameObject& gun = GetGameObject().GetScene().CreateGameObject("WaterGun", &parent);
-    Engine::Transform& t = gun.GetTransform();
-    // Pointing forwards (+z): a chunky body, a nozzle in front and a round tank on top.
-    AddPrimitivePart(t, "Body",
-                     std::make_shared<Engine::Mesh>(
-                         Engine::Primitives::RoundedBox({0.22f, 0.24f, 0.55f}, 0.08f, 3)),
-                     kBodyColor);
-    AddPrimitivePart(t, "Nozzle",
-                     std::make_shared<Engine::Mesh>(Engine::Primitives::Cylinder(0.06f, 0.3f, 16)),
-                     kNozzleColor, {{0.0f, 0.03f, 0.38f}, {90.0f, 0.0f, 0.0f}});
-    Engine::MeshRenderer& tank = AddPrimitivePart(
-        t, "Tank", std::make_shared<Engine::Mesh>(Engine::Primitives::UvSphere(0.15f, 20, 14)),
-        kTankColor, {{0.0f, 0.2f, -0.08f}});
-    _tank = tank.GetMaterial();
-    _gun = &t;
-    _gunToken = gun.GetAliveToken();
+    return _gunView ? _gunView->CurrentGun() : nullptr;
 }
 
 }  // namespace Zorbit

@@ -2,12 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/host/HeadlessLoop.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/shooting/CharacterShooter.h"
 #include "game/shooting/ShootLine.h"
 #include "game/shooting/WaterGunsService.h"
@@ -21,24 +17,14 @@ protected:
         EngineTest::ResetEngineGlobals();
         scene = std::make_unique<Engine::Scene>();
         runner = &scene->CreateGameObject("Runner");
-        hands = &scene->CreateGameObject("Hands", &runner->GetTransform()).GetTransform();
     }
     void TearDown() override {
         scene.reset();
         EngineTest::ResetEngineGlobals();
     }
 
-    // The colour the gun's tank shows.
-    static glm::vec4 TankColor(const Engine::Transform& gun) {
-        const Engine::Transform* tank = gun.Find("Tank");
-        if (!tank) return glm::vec4(-1.0f);
-        auto* renderer = tank->GetGameObject().GetComponent<Engine::MeshRenderer>();
-        return renderer->CurrentMaterial()->GetColor("_BaseColor");
-    }
-
     std::unique_ptr<Engine::Scene> scene;
     Engine::GameObject* runner = nullptr;
-    Engine::Transform* hands = nullptr;
 };
 
 TEST_F(Shooting, ShooterSwitchesItsLineWithIt) {
@@ -53,35 +39,10 @@ TEST_F(Shooting, ShooterSwitchesItsLineWithIt) {
     EXPECT_FALSE(line.Shooting().Value());
 }
 
-TEST_F(Shooting, GunIsMadeOnceInTheHandsAndShowsTheFirstJetColour) {
-    auto& guns = runner->AddComponent<Zorbit::WaterGunsService>();
-    guns._gunContainer = hands;
-    EXPECT_EQ(guns.CurrentGun(), nullptr);
-
-    Zorbit::Level::GunsSettingsData settings;
-    settings.Traits.Colors = {{0.1f, 0.2f, 0.9f, 1.0f}, {1, 1, 1, 1}};
-    guns.Setup(settings);
-    Engine::Transform* gun = guns.CurrentGun();
-    ASSERT_NE(gun, nullptr);
-    EXPECT_EQ(gun->GetParent(), hands);
-    EXPECT_EQ(TankColor(*gun), settings.Traits.Colors[0]);
-
-    settings.Traits.Colors = {{0.9f, 0.5f, 0.1f, 1.0f}};
-    guns.Setup(settings);
-    EXPECT_EQ(guns.CurrentGun(), gun) << "kept across set-ups";
-    EXPECT_EQ(TankColor(*gun), settings.Traits.Colors[0]);
-    EXPECT_EQ(hands->ChildCount(), 1);
-
-    const glm::vec4 before = TankColor(*gun);
-    guns.Setup({});
-    EXPECT_EQ(TankColor(*gun), before) << "no colour given: the tank keeps its colour";
-}
-
 TEST_F(Shooting, SetupLoadsTheJetTraitsIntoTheLineAndCleansTheWater) {
     auto& line = runner->AddComponent<Zorbit::ShootLine>();
     auto& shooter = runner->AddComponent<Zorbit::CharacterShooter>();
     auto& guns = runner->AddComponent<Zorbit::WaterGunsService>();
-    guns._gunContainer = hands;
     guns._waterShooter = &line;
     guns._shooter = &shooter;
     shooter.SetIsPoopJet(true);
@@ -102,18 +63,6 @@ TEST_F(Shooting, SetupLoadsTheJetTraitsIntoTheLineAndCleansTheWater) {
     settings.Traits.Colors = {green, green, green};  // more than the line holds
     EXPECT_NO_THROW(guns.Setup(settings));
     EXPECT_EQ(line.JetColors()[1].Value(), green);
-}
-
-TEST_F(Shooting, DestroyedGunIsMadeAgainByTheNextSetup) {
-    auto& guns = runner->AddComponent<Zorbit::WaterGunsService>();
-    guns._gunContainer = hands;
-    guns.Setup({});
-    Engine::Destroy(guns.CurrentGun()->GetGameObject());
-    Engine::HeadlessLoop::RunFrames(*scene, 1);
-    EXPECT_EQ(guns.CurrentGun(), nullptr);
-    guns.Setup({});
-    ASSERT_NE(guns.CurrentGun(), nullptr);
-    EXPECT_EQ(hands->ChildCount(), 1);
 }
 
 }  // namespace
