@@ -22,8 +22,8 @@
 //   the designer fields of the levels' "PlaceholderHead" objects.
 // - levels/rewards.json: {"rewards": [100, 125, ...]}: coins paid by level index.
 // - levels/guns.json: {"tables": {"starter": [{"gun": "<gun template>", "cost": 0}, ...]}}: gun
-//   models by cost. A table may be empty while no gun templates exist: its levels then carry no
-//   table (GunsSettings().Storage is null), as before the guns arrive.
+//   models by cost, named from the built-in gun models (GunTemplates.h). An empty table leaves
+//   its levels without one (GunsSettings().Storage is null): the gun shown stays as it was.
 // - config/<Asset>.json: the designer values of each configuration asset with fields, every
 //   field required, named as in the asset's header: PursueServiceConfig, FightServiceConfig,
 //   SlowDownCharacterConfig, RateUsServiceConfig, RewardPraiseConfig, CoinsCollectorConfig,

@@ -43,7 +43,7 @@ private:
 };
 
 // What the content loader resolves names against: the placed-object builders and the gun
-// templates that gun tables name (none exist until the guns arrive; they must outlive the
+// templates that gun tables name (the built-in gun models, GunTemplates.h; they must outlive the
 // loaded content).
 struct ContentRegistry {
     PlacedObjectRegistry Objects;

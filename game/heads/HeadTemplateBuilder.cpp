@@ -12,6 +12,7 @@
 #include "game/heads/HeadPresenter.h"
 #include "game/heads/HeadTrigger.h"
 #include "game/heads/view/HeadLookBuilder.h"
+#include "game/shooting/GameLayers.h"
 #include "game/shooting/WaterShootable.h"
 #include "game/ui/HeadBannerContainer.h"
 
@@ -59,6 +60,7 @@ HeadTemplate BuildHeadTemplate(const HeadDescription& description, const HeadAss
         const float height = std::max(kBodyHeight * description.Look.Size, 2.0f * radius);
         const glm::vec3 center(0.0f, height * 0.5f, 0.0f);
         Engine::GameObject& shootable = Child(root, "Shootable");
+        shootable.SetLayer(GameLayers::Shootable);  // the only layer the water rays see
         shootable.AddComponent<WaterShootable>()._type = WaterShootable::Type::Head;
         shootable.AddComponent<Engine::CapsuleCollider>(radius, height, 1, center);
 

@@ -5,6 +5,7 @@
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/DiContainer.h"
+#include "game/heads/Head.h"
 #include "game/level/LevelHeadPlaceholdersSubstitutor.h"
 #include "game/level/PlaceholderHead.h"
 
@@ -23,7 +24,10 @@ void LevelHeadsContainer::SubstitutePlaceholders() {
 }
 
 const std::vector<Head*>& LevelHeadsContainer::Heads() {
-    // Without the head entity there is nothing to collect yet.
+    if (!_headsCollected) {
+        _heads = GetGameObject().GetComponentsInChildren<Head>(true);
+        _headsCollected = true;
+    }
     return _heads;
 }
 

@@ -6,7 +6,7 @@
 //   hierarchy order) to the substitutor, then destroys the placeholders' objects (at the end
 //   of the frame, like every Destroy). Calling it before Construct throws std::logic_error.
 // - Heads() collects the heads below it on its first call and keeps that list; read it after
-//   the substitution. Heads arrive with the head entity: until then the list stays empty.
+//   the substitution (inactive heads included, in hierarchy order).
 
 #include <vector>
 
@@ -28,6 +28,7 @@ public:
 private:
     LevelHeadPlaceholdersSubstitutor* _headsPreparer = nullptr;
     std::vector<Head*> _heads;
+    bool _headsCollected = false;
 };
 
 }  // namespace Zorbit

@@ -27,8 +27,8 @@
 //   among the listed targets; the largest float when there is none.
 // - SetColor(colors): colour i takes colors[i] for every given entry; the others keep theirs.
 //   More colours than the line holds is a programming error: std::invalid_argument.
-// The jet's particles, the hose and the gun models follow these values; they arrive with the
-// jet's look.
+// The jet's particles (WaterJertView), the hose's bulges (Hose) and the gun model
+// (WaterGunsService) follow these values.
 
 #include <array>
 #include <cstdint>

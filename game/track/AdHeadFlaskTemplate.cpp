@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "game/shooting/GameLayers.h"
 #include "game/shooting/PrimitivePart.h"
 #include "game/shooting/WaterShootable.h"
 #include "game/track/AdHeadFlask.h"
@@ -73,6 +74,7 @@ Engine::Template AdHeadFlaskTemplate() {
 
         const glm::vec3 centre{0.0f, top * 0.5f, 0.0f};
         Engine::GameObject& shootable = Child(root, "Shootable");
+        shootable.SetLayer(GameLayers::Shootable);  // the only layer the water rays see
         shootable.AddComponent<Engine::BoxCollider>(centre,
                                                     glm::vec3(kRadius * 2.3f, top, kRadius * 2.3f));
         auto& water = shootable.AddComponent<WaterShootable>();

@@ -18,4 +18,5 @@ set_tests_properties(
   HeadLookBook.SixShapesParchedAndContentAtEveryStage
   HeadLookBook.AThirstyFaceIsDarkerAndGapesWhereAContentOneSmiles
   HeadLookBook.NoTwoShapesShareASilhouette
+  GunLooksRender.TheJetAndTheHoseArePlainFromTheFollowCameraAtEveryCost
   PROPERTIES LABELS render)

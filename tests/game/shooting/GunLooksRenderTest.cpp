@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PixelImage.h"
+#include "game/character/CharacterImmortalityService.h"
 #include "game/core/GameView.h"
 #include "game/shooting/Hose.h"
 #include "game/shooting/ShootLine.h"
@@ -64,6 +65,8 @@ TEST_F(GunLooksRender, TheJetAndTheHoseArePlainFromTheFollowCameraAtEveryCost) {
     Draw(5);
     TapPlayArea();
     ASSERT_TRUE(RunUntil(GameCoreTest::State::Game, 10));
+    // The weak guns of the first costs cannot fill the heads in time; the run must go on.
+    Get<Zorbit::CharacterImmortalityService>().EnableGameImmortal();
     Zorbit::ShootLine& line = *Runner().ShootLine();
     auto* jet = line._startPoint->GetGameObject().GetComponent<Zorbit::WaterJertView>();
     ASSERT_NE(jet, nullptr);
