@@ -1,4 +1,5 @@
 #include "game/character/CharacterBuilder.h"
+#include "game/character/CharacterVFXService.h"
 
 #include <memory>
 
@@ -173,6 +174,7 @@ CharcterService& BuildCharacter(Engine::Scene& scene) {
     body.AddComponent<Engine::CapsuleCollider>(0.45f, 1.8f, 1, glm::vec3(0.0f, 0.9f, 0.0f))
         .SetIsTrigger(true);
     body.AddComponent<Engine::BlobShadow>().size = 1.1f;
+    BuildCharacterVFX(body.AddComponent<CharacterVFXService>(), body);
 
     auto& shootLine = hands.GetGameObject().AddComponent<ShootLine>();
     shootLine._startPoint = &muzzle;

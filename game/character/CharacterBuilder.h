@@ -5,7 +5,8 @@
 //   "Character"          CharcterService, CharacterAgent, CharacterController, CharacterShooter,
 //                        WaterGunsService
 //     "Body"             Character (the placed body), CharacterTrigger, TriggerBody, a trigger
-//                        CapsuleCollider around the body, BlobShadow
+//                        CapsuleCollider around the body, BlobShadow, CharacterVFXService
+//       "PositiveVFX", "NegativeVFX"  its sparks for a good and a bad boost
 //       "Look"           the visible figure: legs, a bright torso, arms reaching forwards, a
 //                        round head with eyes and a cap
 //       "EyeTarget"      the point heads look at (the face)
