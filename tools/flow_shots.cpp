@@ -80,6 +80,16 @@ public:
     void TapOn(const Engine::Component& widget) {
         Tap(widget.GetGameObject().GetComponent<Engine::RectTransform>()->ScreenRect().Center());
     }
+    // Taps the first button of the result screen; false (and a line) when it shows none.
+    bool TapResultButton() {
+        auto* button = Canvas().Result->GetGameObject().GetComponentInChildren<Engine::Button>();
+        if (!button) {
+            std::fprintf(stderr, "flow_shots: the result screen shows no button\n");
+            return false;
+        }
+        TapOn(*button);
+        return true;
+    }
     // Screen fractions from the bottom left.
     glm::vec2 At(float x, float y) const {
         const glm::vec2 size(_window.DrawableSize());
@@ -177,7 +187,7 @@ int main(int argc, char** argv) {
             ok &= s.Until(State::Result, 200);
             s.Frames(60);
             ok &= s.Shot("05-result.png");
-            s.TapOn(*s.Canvas().Result->GetGameObject().GetComponentInChildren<Engine::Button>());
+            ok &= s.TapResultButton();
             ok &= s.Until(State::MainMenu, 10);
             s.Frames(60);
             ok &= s.Shot("06-next-menu.png");
@@ -197,7 +207,7 @@ int main(int argc, char** argv) {
             ok &= s.Until(State::Result, 200);
             s.Frames(60);
             ok &= s.Shot("09-fight-result.png");
-            s.TapOn(*s.Canvas().Result->GetGameObject().GetComponentInChildren<Engine::Button>());
+            ok &= s.TapResultButton();
             ok &= s.Until(State::MainMenu, 10);
             // The interstitial after a won level: closable once its countdown has run.
             s.Frames(30);
