@@ -6,6 +6,8 @@
 #include "game/character/CharacterTrigger.h"
 #include "game/character/CharcterService.h"
 #include "game/character/RequiredPart.h"
+#include "game/heads/Head.h"
+#include "game/heads/HeadTrigger.h"
 
 namespace Zorbit {
 
@@ -35,6 +37,11 @@ void CharacterLoseService::Dispose() {
 void CharacterLoseService::LoseOnHead(HeadTrigger& head) {
     if (_characterImmortality.IsImmortal()) return;
     _onLoseStarted.OnNext(LoseType::Head);
+    // The head turns to the runner and opens its mouth for him.
+    if (Head* caught = head.Head()) {
+        if (const Engine::Transform* eye = _character.EyeTarget()) caught->LookAt(eye->Position());
+        caught->PlayMouthAnimation();
+    }
     KillDive();
     _dive = _character.DiveIn(head.GetTransform().Position());
     _dive->OnComplete([this] {

@@ -8,7 +8,8 @@
 //   position of the contacted head trigger's object; OnLose when the dive completes. A second
 //   head contact during a dive emits OnLoseStarted again and restarts the dive from where the
 //   body is (the first dive is killed without completing), so OnLose still comes once, when
-//   the last dive ends. The head's look at the runner and its mouth arrive with the heads.
+//   the last dive ends. The caught head (HeadTrigger::Head) first turns to the runner's eye point
+//   and plays its mouth animation.
 // - Sand wall: OnLoseStarted(SandWall), then at once OnLose.
 // - Dispose (and destruction) ends the subscriptions and kills a running dive: no OnLose comes
 //   after it.
