@@ -22,8 +22,8 @@
 //   the designer fields of the levels' "PlaceholderHead" objects.
 // - levels/rewards.json: {"rewards": [100, 125, ...]}: coins paid by level index.
 // - levels/guns.json: {"tables": {"starter": [{"gun": "<gun template>", "cost": 0}, ...]}}: gun
-//   models by cost, named from the built-in gun models (GunTemplates.h). An empty table leaves
-//   its levels without one (GunsSettings().Storage is null): the gun shown stays as it was.
+//   models by cost, named from the built-in gun models (GunTemplates.h); every table holds at
+//   least one gun.
 // - config/<Asset>.json: the designer values of each configuration asset with fields, every
 //   field required, named as in the asset's header: PursueServiceConfig, FightServiceConfig,
 //   SlowDownCharacterConfig, RateUsServiceConfig, RewardPraiseConfig, CoinsCollectorConfig,

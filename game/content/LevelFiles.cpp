@@ -165,6 +165,10 @@ std::optional<GunTables> ReadGunTables(ContentValidator& validator,
         auto table = field->OptionalField(name);
         if (!table->ExpectArray("a list of {\"gun\": \"...\", \"cost\": c}")) continue;
         auto storage = std::make_shared<LevelGunsStorage>();
+        // A level must always have a gun to show: the lookup has nothing to give otherwise.
+        if (table->Elements().empty()) {
+            table->Problem("has no gun", "at least one {\"gun\": \"...\", \"cost\": c}");
+        }
         for (const ContentNode& entry : table->Elements()) {
             if (!entry.ExpectObject("{\"gun\": \"...\", \"cost\": c}")) continue;
             entry.OnlyFields({"gun", "cost"});
