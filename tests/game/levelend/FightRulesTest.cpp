@@ -106,7 +106,7 @@ TEST_P(MeleeContact, IsAlwaysSeenFromThePlayersSide) {
     EXPECT_EQ(HitPoints(player), c.playerLeft);
     EXPECT_TRUE(enemy.IsStunned());
     EXPECT_EQ(player.IsStunned(), c.playerLeft < 10);
-    EXPECT_LT(enemy.Fighter()->StunnedForce().z, 0.0f) << "... away from the player";
+    EXPECT_GT(enemy.Fighter()->StunnedForce().z, 0.0f) << "... away from the player";
     EXPECT_EQ(hits, (std::vector<FightService::Hit>{{&player, &enemy}}));
     // Stunned heads do not trade blows.
     Fight().AttackMelee(player, enemy);

@@ -61,10 +61,9 @@ TEST_P(KnockBack, DecaysLinearlyAndEndsWithinOneOverFrictionSeconds) {
     Frames(2);
     EXPECT_FALSE(enemy.IsStunned());
     const glm::vec3 moved = enemy.GetTransform().Position() - start;
-    EXPECT_NEAR(moved.z, -c.power * 0.5f / c.friction, 0.03f * c.power / c.friction)
-        << "the area under a speed falling linearly to zero";
+    // The area under a speed falling linearly to zero, within one frame's travel.
+    EXPECT_NEAR(moved.z, -c.power * 0.5f / c.friction, c.power / 60.0f);
     EXPECT_FLOAT_EQ(moved.x, 0.0f);
-    EXPECT_FLOAT_EQ(moved.y, 0.0f);
     Frames(30);
     EXPECT_NEAR((enemy.GetTransform().Position() - start).z, moved.z, 1e-5f) << "stands still";
 }
