@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kMaxFinalTracks = 16;
 constexpr int kMaxArenaPointsInRow = 20;
+constexpr int kMaxArenaEnemies = 24;
+constexpr int kMaxArenaEnemyStage = 9;
 
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
@@ -94,6 +96,35 @@ void ReadGun(const ContentNode& level, LevelLayout& layout,
     }
 }
 
+// "arena": {"pointsInRow": n, "enemies": [{"id": head id, "stage": s}, ...]}; "enemies" may be
+// left out (an arena without enemies is won at once). The ids are looked up when the level is
+// built, against the collection's heads.
+void ReadArena(const ContentNode& level, LevelLayout& layout) {
+    const std::string arenaShape = "{\"pointsInRow\": n, \"enemies\": [...]}";
+    auto arena = level.Field("arena", arenaShape);
+    if (!arena || !arena->ExpectObject(arenaShape)) return;
+    arena->OnlyFields({"pointsInRow", "enemies"});
+    arena->Read("pointsInRow", layout.ArenaPointsInRow, 1, kMaxArenaPointsInRow);
+    const std::string enemyShape = "{\"id\": head id, \"stage\": s}";
+    auto enemies = arena->OptionalField("enemies");
+    if (!enemies || !enemies->ExpectArray("a list of " + enemyShape)) return;
+    const std::vector<ContentNode> elements = enemies->Elements();
+    if (elements.size() > static_cast<std::size_t>(kMaxArenaEnemies)) {
+        enemies->Problem(std::to_string(elements.size()) + " enemies",
+                         "at most " + std::to_string(kMaxArenaEnemies));
+        return;
+    }
+    for (const ContentNode& element : elements) {
+        if (!element.ExpectObject(enemyShape)) continue;
+        element.OnlyFields({"id", "stage"});
+        ArenaEnemy enemy;
+        const bool read = element.Read("id", enemy.Id, 1);
+        if (element.ReadOptional("stage", enemy.Stage, 0, kMaxArenaEnemyStage) && read) {
+            layout.ArenaEnemies.push_back(enemy);
+        }
+    }
+}
+
 void ReadLevelEnds(const ContentNode& level, LevelLayout& layout) {
     const std::string finalShape = "{\"count\": n, \"length\": l}";
     if (auto ends = level.Field("finalTracks", finalShape);
@@ -111,11 +142,7 @@ void ReadLevelEnds(const ContentNode& level, LevelLayout& layout) {
         }
         ends->Read("length", layout.FinalTrackLength, 10.0f, 1000.0f);
     }
-    const std::string arenaShape = "{\"pointsInRow\": n}";
-    if (auto arena = level.Field("arena", arenaShape); arena && arena->ExpectObject(arenaShape)) {
-        arena->OnlyFields({"pointsInRow"});
-        arena->Read("pointsInRow", layout.ArenaPointsInRow, 1, kMaxArenaPointsInRow);
-    }
+    ReadArena(level, layout);
 }
 
 void ReadObject(const ContentNode& object, LevelLayout& layout, const ContentRegistry& registry) {

@@ -20,8 +20,10 @@
 #include "game/level/LevelHeadsContainer.h"
 #include "game/level/Track.h"
 #include "game/levelend/FightArena.h"
+#include "game/levelend/FightArenaHeads.h"
 #include "game/levelend/FightArenaPoints.h"
 #include "game/levelend/FinalTrack.h"
+#include "game/levelend/RoundArenaBorder.h"
 
 namespace Zorbit {
 
@@ -121,8 +123,30 @@ void AddGround(GameObject& parent, const GroundMeshes& meshes,
     AddRenderer(parent, "Kerbs", meshes.kerbs, kerb);
 }
 
+// The enemies stand in rows of kEnemiesInRow across the far half, the first row nearest the
+// centre, each facing back towards the crowd's landing grid.
+std::vector<FightArenaHeads::Enemy> PlaceEnemies(const std::vector<ArenaEnemy>& enemies) {
+    constexpr int kEnemiesInRow = 4;
+    constexpr float kSpacing = 1.7f;
+    const glm::quat towardsCrowd = Engine::Quaternion::Euler(0.0f, 180.0f, 0.0f);
+    std::vector<FightArenaHeads::Enemy> placed;
+    const int count = static_cast<int>(enemies.size());
+    for (int i = 0; i < count; ++i) {
+        const int row = i / kEnemiesInRow;
+        const int inRow = std::min(kEnemiesInRow, count - row * kEnemiesInRow);
+        const float x =
+            (static_cast<float>(i % kEnemiesInRow) - static_cast<float>(inRow - 1) * 0.5f) *
+            kSpacing;
+        const ArenaEnemy& enemy = enemies[static_cast<std::size_t>(i)];
+        placed.push_back({enemy.Id, enemy.Stage,
+                          glm::vec3(x, 0.0f, static_cast<float>(row) * kSpacing), towardsCrowd});
+    }
+    return placed;
+}
+
 FightArena& BuildArena(GameObject& root, const LevelLook& look, int pointsInRow,
-                       const glm::vec3& end, const glm::quat& facing) {
+                       const std::vector<ArenaEnemy>& enemies, const glm::vec3& end,
+                       const glm::quat& facing) {
     constexpr float r = LevelGeometry::kArenaRadius;
     const glm::vec3 centre = end + facing * glm::vec3(0.0f, 0.0f, r - kArenaOverlap);
     GameObject& arena = Child(root, "Arena", centre, facing);
@@ -130,12 +154,17 @@ FightArena& BuildArena(GameObject& root, const LevelLook& look, int pointsInRow,
                 glm::vec3(0.0f, -kArenaThickness * 0.5f, 0.0f));
     AddRenderer(arena, "Rim", look.arenaRim, look.kerb);
 
+    arena.AddComponent<RoundArenaBorder>()._radius = r - LevelGeometry::kArenaBorderInset;
+
     auto& fight = arena.AddComponent<FightArena>();
     fight._cameraOverview =
         &Pose(arena, "CameraOverview", glm::vec3(0.0f, 18.0f, -(r + 14.0f)), glm::vec3(0.0f));
-    fight._fightHeads = &Child(arena, "FightHeads", glm::vec3(0.0f, 0.0f, r * 0.4f)).GetTransform();
+    auto& heads = Child(arena, "FightHeads", glm::vec3(0.0f, 0.0f, r * 0.25f))
+                      .AddComponent<FightArenaHeads>();
+    heads._enemies = PlaceEnemies(enemies);
+    fight._fightHeads = &heads;
     auto& points =
-        Child(arena, "Points", glm::vec3(0.0f, 0.0f, -1.0f)).AddComponent<FightArenaPoints>();
+        Child(arena, "Points", glm::vec3(0.0f, 0.0f, -r * 0.7f)).AddComponent<FightArenaPoints>();
     points._countInRow = pointsInRow;
     fight._points = &points;
     arena.SetActive(false);
@@ -243,7 +272,8 @@ Engine::Template BuildLevelTemplate(const LevelLayout& layout, const std::string
         GameObject& gates = Child(root, "LevelGates");
         gates.AddComponent<LevelGates>();
 
-        level._arena = &BuildArena(root, *look, layout.ArenaPointsInRow, end, facing);
+        level._arena =
+            &BuildArena(root, *look, layout.ArenaPointsInRow, layout.ArenaEnemies, end, facing);
         for (int i = 0; i < layout.FinalTrackCount; ++i) {
             level._finalTracks.push_back(
                 &BuildFinalTrack(root, *look, i, layout.FinalTrackLength, end, facing));

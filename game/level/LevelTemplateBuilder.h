@@ -8,7 +8,9 @@
 // - "LevelHeads" (LevelHeadsContainer) and "LevelGates" (LevelGates);
 // - "Arena", inactive: a round platform just past the track's end, turned along the end's
 //   direction, with its FightArena camera pose ("CameraOverview", up and behind, looking at the
-//   platform), "FightHeads" on the far half and the landing grid "Points" on the near half;
+//   platform), a round border just inside its rim, "FightHeads" (FightArenaHeads) on the far
+//   half with the layout's enemies in rows facing the crowd, and the landing grid "Points" on
+//   the near half;
 // - "FinalTrack 0" .. "FinalTrack N-1", inactive: straight lanes of FinalTrackLength starting at
 //   the track's end, each with its FinalTrack poses: "PrepareCameraOverview" behind the start,
 //   "BossHead" near the far end facing back along the lane, "CameraOverview" up and in front of
@@ -68,6 +70,12 @@ struct PlacedObject {
 // The pose a placed object gets on `track` (a start track's spline).
 PlacedObjectPose PlacedObjectPoseOn(const Engine::SplinePath& track, const PlacedObject& object);
 
+// An enemy head of the arena: a head id of the collection and the stage it fights at.
+struct ArenaEnemy {
+    int Id = 0;
+    int Stage = 0;
+};
+
 struct LevelLayout {
     std::vector<glm::vec3> TrackPoints;  // start-track control points, in order
     float Width = 3.0f;                  // Track::_width: half the runner's lane
@@ -78,6 +86,7 @@ struct LevelLayout {
     int FinalTrackCount = 1;
     float FinalTrackLength = 85.0f;
     int ArenaPointsInRow = 5;  // FightArenaPoints::_countInRow
+    std::vector<ArenaEnemy> ArenaEnemies;
     std::vector<PlacedObject> Objects;
 };
 
@@ -85,6 +94,8 @@ namespace LevelGeometry {
 // The ground is the runner's lane (both sides) plus a margin for the kerbs.
 inline constexpr float kGroundMargin = 1.0f;
 inline constexpr float kArenaRadius = 8.0f;
+// The fighters stay this far inside the arena's rim.
+inline constexpr float kArenaBorderInset = 0.7f;
 // Distance of the boss from the final lane's far end.
 inline constexpr float kBossFromEnd = 5.0f;
 

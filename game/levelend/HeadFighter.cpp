@@ -1,13 +1,9 @@
 #include "game/levelend/HeadFighter.h"
 
-#include <glm/geometric.hpp>
-
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/heads/Head.h"
-#include "game/heads/HeadConfig.h"
-#include "game/heads/HeadPresenter.h"
-#include "game/heads/view/HeadEvolveSet.h"
+#include "game/levelend/HeadMeleeFightStrategy.h"
+#include "game/levelend/HeadRangeFightStrategy.h"
 
 namespace Zorbit {
 
@@ -15,49 +11,40 @@ HeadFighter::HeadFighter(Head& current, FightService& fightService, const HeadCo
                          HeadEvolveSet* evolveSet)
     : _current(current), _fightService(fightService), _config(config), _evolveSet(evolveSet) {}
 
-void HeadFighter::Initialize(bool isRanged) {
-    _isRanged = isRanged;
-    _fighting = true;
-    _isStunned = false;
-    _stunnedForce = glm::vec3(0.0f);
-    if (!_isRanged && _evolveSet) _evolveSet->PlayAttack();
+HeadFighter::~HeadFighter() = default;
+
+void HeadFighter::Init(bool isRanged) {
+    if (isRanged) {
+        _strategy =
+            std::make_unique<HeadRangeFightStrategy>(_current, _fightService, _config, _evolveSet);
+    } else {
+        _strategy =
+            std::make_unique<HeadMeleeFightStrategy>(_current, _fightService, _config, _evolveSet);
+    }
 }
 
-void HeadFighter::Punch(const glm::vec3& velocity) {
-    if (!_fighting) return;
-    _isStunned = true;
-    if (Zorbit::HeadPresenter* presenter = _current.HeadPresenter()) presenter->PlayStunned();
-    const glm::vec3 level(velocity.x, 0.0f, velocity.z);
-    const float length = glm::length(level);
-    _stunnedForce = length > 0.0f ? level / length * _config.StunnedForcePower : glm::vec3(0.0f);
+void HeadFighter::Punch(const glm::vec3& direction) {
+    if (_strategy) _strategy->Punch(direction);
 }
 
-void HeadFighter::Process() {
-    if (!_fighting) return;
-    if (_isStunned) KnockBackStep();
+void HeadFighter::ProcessFight() {
+    if (_strategy) _strategy->Process();
 }
 
-void HeadFighter::Stop() {
-    if (!_fighting) return;
-    _fighting = false;
-    if (!_isRanged && _evolveSet) _evolveSet->StopAttack();
+void HeadFighter::StopFight() {
+    if (_strategy) _strategy->StopFight();
+}
+
+bool HeadFighter::IsStunned() const {
+    return _strategy && _strategy->IsStunned;
+}
+
+glm::vec3 HeadFighter::StunnedForce() const {
+    return _strategy ? _strategy->StunnedForce : glm::vec3(0.0f);
 }
 
 glm::vec3 HeadFighter::PunchPosition() const {
-    return _current.GetTransform().Position() + _stunnedForce;
-}
-
-void HeadFighter::KnockBackStep() {
-    const float dt = Engine::Time::DeltaTime();
-    Engine::Transform& transform = _current.GetTransform();
-    transform.SetPosition(transform.Position() + _stunnedForce * dt);
-    const float speed = glm::length(_stunnedForce);
-    const float left = speed - _config.StunnedForcePower * _config.StunnedForceFrictionFactor * dt;
-    if (left <= 0.0f) {
-        _isStunned = false;
-        return;
-    }
-    _stunnedForce = _stunnedForce / speed * left;
+    return _current.GetTransform().Position() + StunnedForce();
 }
 
 }  // namespace Zorbit

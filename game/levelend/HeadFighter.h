@@ -1,21 +1,20 @@
 #pragma once
-// HeadFighter: the fighting part of a head. The head makes it at start-up, initialises it when
-// it enters its fight state, lets it process every frame of the fight and stops it when it
-// dies.
-//
-// What it does now is the knock-back alone: Punch(velocity) stuns the head and stores the
-// velocity, levelled and scaled to StunnedForcePower, as a force; every Process while stunned
-// moves the head by force x frame time and lets the force decay by StunnedForcePower x
-// StunnedForceFrictionFactor per second; when it reaches zero the head is no longer stunned
-// and the force keeps its last value. Walking, striking and shooting (the melee and ranged
-// rules) and the clamp to the arena border arrive with the fight.
+// HeadFighter: the fighting part of a head. The head makes it at start-up; when the head enters
+// its fight state the fighter picks its strategy (Init), then processes one step of it every
+// frame of the fight and stops it when the head dies.
 //
 // Contract:
-// - Before Initialize, Punch is ignored: IsStunned() is false and the force zero.
-// - Initialize(isRanged) starts a fight with no knock-back; a melee fighter takes the hands'
-//   attack pose at once and Stop() ends it; a ranged one changes no pose.
-// - After Stop(), Process and Punch do nothing until the next Initialize.
-// - PunchPosition() = the head's world position + the current force.
+// - Init(isRanged): a HeadRangeFightStrategy when isRanged (the head's IsRanged), else a
+//   HeadMeleeFightStrategy (whose hands take the attack pose at once). A head fights at most
+//   once per level; a second Init starts afresh.
+// - Before Init there is no strategy: Punch, ProcessFight and StopFight do nothing, IsStunned()
+//   is false and the force zero.
+// - IsStunned(), StunnedForce() report the strategy's knock-back; PunchPosition() = the head's
+//   world position + that force (where a head killed by a hit is thrown to).
+// The head's state machine still calls the fighter by Initialize, Process and Stop: the same
+// three operations.
+
+#include <memory>
 
 #include <glm/vec3.hpp>
 
@@ -24,6 +23,7 @@ namespace Zorbit {
 class FightService;
 class Head;
 class HeadEvolveSet;
+class HeadFightStrategyBase;
 struct HeadConfig;
 
 class HeadFighter {
@@ -31,28 +31,29 @@ public:
     // `evolveSet` may be null (a head without hands).
     HeadFighter(Head& current, FightService& fightService, const HeadConfig& config,
                 HeadEvolveSet* evolveSet);
+    ~HeadFighter();
 
-    void Initialize(bool isRanged);
-    void Punch(const glm::vec3& velocity);
-    void Process();
-    void Stop();
+    void Init(bool isRanged);
+    void Punch(const glm::vec3& direction);
+    void ProcessFight();
+    void StopFight();
 
-    bool IsStunned() const { return _isStunned; }
-    const glm::vec3& StunnedForce() const { return _stunnedForce; }
+    void Initialize(bool isRanged) { Init(isRanged); }
+    void Process() { ProcessFight(); }
+    void Stop() { StopFight(); }
+
+    bool IsStunned() const;
+    glm::vec3 StunnedForce() const;
     glm::vec3 PunchPosition() const;
-    bool IsRanged() const { return _isRanged; }
+    // The strategy chosen by Init; null before.
+    const HeadFightStrategyBase* Strategy() const { return _strategy.get(); }
 
 private:
-    void KnockBackStep();
-
+    std::unique_ptr<HeadFightStrategyBase> _strategy;
     Head& _current;
     FightService& _fightService;
     const HeadConfig& _config;
     HeadEvolveSet* _evolveSet;
-    glm::vec3 _stunnedForce{0.0f};
-    bool _isStunned = false;
-    bool _isRanged = false;
-    bool _fighting = false;
 };
 
 }  // namespace Zorbit

@@ -1,5 +1,7 @@
 #include "game/heads/view/HeadHands.h"
 
+#include <utility>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/GameObject.h"
@@ -7,6 +9,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/levelend/HeadProjectileFactory.h"
 
 namespace Zorbit {
 
@@ -103,8 +106,10 @@ void HeadHands::PlayAttackTrigger() {
     _swing = swing;
 }
 
-void HeadHands::SpawnProjectile(Head&, std::function<void()> onHit) {
-    if (onHit) onHit();
+void HeadHands::SpawnProjectile(Head& head, std::function<void(Head&)> onHit) {
+    auto* factory = GetGameObject().GetComponent<HeadProjectileFactory>();
+    if (!factory) factory = &GetGameObject().AddComponent<HeadProjectileFactory>();
+    factory->SpawnProjectile(head, std::move(onHit));
 }
 
 }  // namespace Zorbit

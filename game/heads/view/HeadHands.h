@@ -11,8 +11,10 @@
 //   "AttackTrigger": PlayAttack shows the attack-only parts and swings the weapon back and forth
 //   until StopAttack, which hides them and puts the weapon back at rest; PlayAttackTrigger shows
 //   them and swings once.
-// - SpawnProjectile is a minimal version that arrives with the fight: it fires nothing and calls
-//   `onHit` at once.
+// - SpawnProjectile fires one projectile through the HeadProjectileFactory on the hands' object
+//   (one with the built-in shot is added on the first shot when the look has none); `onHit`
+//   runs with the target when the projectile reaches it, never if the target is destroyed
+//   first. The hands' own shoot effect arrives with the hands' effects.
 
 #include <functional>
 #include <vector>
@@ -41,8 +43,8 @@ public:
     void PlayAttack();
     void PlayAttackTrigger();
     void StopAttack();
-    // Fires one projectile from these hands for `head`; `onHit` runs when it lands.
-    void SpawnProjectile(Head& head, std::function<void()> onHit);
+    // Fires one projectile from these hands at `head`; `onHit` runs when it lands.
+    void SpawnProjectile(Head& head, std::function<void(Head&)> onHit);
 
     // Set while the look is built.
     void SetTimings(float showDuration, float rechargeTime);

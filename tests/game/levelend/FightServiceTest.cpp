@@ -1,4 +1,5 @@
-// The arena's landing grid and the fight's steering centre.
+// The arena's landing grid, the fight's start and end, the crowd's landing and the steering
+// point.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,15 @@
 #include "engine/core/Transform.h"
 #include "game/levelend/FightArenaPoints.h"
 #include "game/levelend/FightService.h"
+#include "game/levelend/RoundArenaBorder.h"
+#include "tests/game/levelend/FightFixture.h"
 
 namespace {
 
 using namespace Zorbit;
+using FightTest::Fighter;
+using FightTest::FightFixture;
+using FightTest::State;
 
 TEST(FightArenaPoints, RowsFillFromTheCentreOutwards) {
     Engine::Scene scene;
@@ -42,18 +48,143 @@ TEST(FightArenaPoints, RowsFillFromTheCentreOutwards) {
             EXPECT_FLOAT_EQ(got[i].z, 0.0f);
         }
     }
-    // A second row starts one row spacing forward, filled the same way.
-    const std::vector<glm::vec3> seven = points.GetPoints(7);
-    ASSERT_EQ(seven.size(), 7u);
-    EXPECT_FLOAT_EQ(seven[5].x, 10.0f - 1.0f);
-    EXPECT_FLOAT_EQ(seven[6].x, 10.0f + 1.0f);
-    EXPECT_FLOAT_EQ(seven[6].z, 3.0f);
     EXPECT_TRUE(points.GetPoints(0).empty());
+}
+
+TEST(FightArenaPoints, SevenInRowsOfThreeLeaveTheLastOneOnTheCentreLine) {
+    Engine::Scene scene;
+    auto& points = scene.CreateGameObject("points").AddComponent<FightArenaPoints>();
+    points._offsets = {2.0f, 3.0f};
+    points._countInRow = 3;
+    points.GetGameObject().GetTransform().SetPosition({10.0f, 0.0f, 5.0f});
+    const std::vector<glm::vec3> got = points.GetPoints(7);
+    ASSERT_EQ(got.size(), 7u);
+    const float xs[] = {0, 1, -1, 0, 1, -1, 0};
+    const float zs[] = {0, 0, 0, 3, 3, 3, 6};
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_FLOAT_EQ(got[i].x, 10.0f + xs[i] * 2.0f) << i;
+        EXPECT_FLOAT_EQ(got[i].z, 5.0f + zs[i]) << i;
+    }
 }
 
 TEST(FightServiceCentre, IsTheMeanOrZero) {
     EXPECT_EQ(FightService::CalcualteCenterOf({}), glm::vec3(0.0f));
     EXPECT_EQ(FightService::CalcualteCenterOf({{1, 0, 2}, {3, 2, 4}}), glm::vec3(2, 1, 3));
+}
+
+struct StartCase {
+    const char* name;
+    int crowd;
+    int enemies;
+    bool won;
+};
+
+class FightStart : public FightFixture, public testing::WithParamInterface<StartCase> {};
+
+// A side without heads loses inside StartFight; nobody at all is the player's win.
+TEST_P(FightStart, ASideWithoutHeadsDecidesTheFightAtOnce) {
+    const StartCase& c = GetParam();
+    for (int i = 0; i < c.crowd; ++i) CrowdHead(Fighter(100 + i, 5, 1));
+    for (int i = 0; i < c.enemies; ++i) {
+        Enemy(Fighter(200 + i, 5, 1), kArenaCentre + glm::vec3(static_cast<float>(i), 0, 4));
+    }
+    Engine::SequencePtr jumps = Fight().PrepareFight(*arena);
+    if (c.crowd == 0) {
+        Frames(1);
+        EXPECT_TRUE(jumps->IsComplete()) << "an empty preparation completes on its first update";
+        EXPECT_EQ(Fight().DesiredPoint, glm::vec3(0.0f));
+    } else {
+        Engine::HeadlessLoop::RunUntil(
+            *scene, [&] { return jumps->IsComplete(); }, 240);
+    }
+    ASSERT_TRUE(results.empty());
+    Fight().StartFight(*stick);
+    EXPECT_EQ(results, std::vector<bool>{c.won});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, FightStart,
+                         testing::Values(StartCase{"EmptyCrowdLoses", 0, 2, false},
+                                         StartCase{"NoEnemiesWins", 2, 0, true},
+                                         StartCase{"NobodyAtAllWins", 0, 0, true}),
+                         [](const testing::TestParamInfo<StartCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+TEST_F(FightFixture, TheCrowdJumpsOntoTheGridAndSteersFromItsCentre) {
+    std::vector<Head*> crowd;
+    for (int i = 0; i < 7; ++i) crowd.push_back(&CrowdHead(Fighter(100 + i, 5, 1)));
+    Enemy(Fighter(200, 5, 1), kArenaCentre + glm::vec3(0, 0, 8));
+    const std::vector<glm::vec3> expected = points->GetPoints(7);
+    PrepareAndStart();
+    ASSERT_TRUE(results.empty());
+    for (std::size_t i = 0; i < crowd.size(); ++i) {
+        EXPECT_EQ(crowd[i]->CurrentState(), State::FightMelee);
+        const glm::vec3 at = crowd[i]->GetTransform().Position();
+        EXPECT_NEAR(at.x, expected[i].x, 1e-3f) << i;
+        EXPECT_NEAR(at.z, expected[i].z, 1e-3f) << i;
+    }
+    EXPECT_NEAR(crowd[6]->GetTransform().Position().x, kArenaCentre.x, 1e-3f)
+        << "the single head of the last row stands on the centre line";
+    const glm::vec3 centre = FightService::CalcualteCenterOf(expected);
+    EXPECT_NEAR(Fight().DesiredPoint.x, centre.x, 1e-4f);
+    EXPECT_NEAR(Fight().DesiredPoint.z, centre.z, 1e-4f);
+}
+
+// The service hears the hit points go before the head starts its death, so the flow can finish
+// the fight in that same call.
+TEST_F(FightFixture, FightFinishedFiresWhenTheLastHitPointsGoNotWhenTheDeathEnds) {
+    Head& player = CrowdHead(Fighter(100, 50, 1));
+    Head& enemy = Enemy(Fighter(200, 3, 1), kArenaCentre + glm::vec3(0, 0, 8));
+    PrepareAndStart();
+    std::vector<State> stateWhenDecided;
+    auto watch = Fight().FightFinished.Subscribe(
+        [&](bool) { stateWhenDecided.push_back(enemy.CurrentState()); });
+    enemy.TakeDamage(2, glm::vec3(0, 0, 1));
+    EXPECT_TRUE(results.empty());
+    enemy.TakeDamage(1, glm::vec3(0, 0, 1));
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(stateWhenDecided, std::vector<State>{State::FightMelee});
+    EXPECT_EQ(enemy.CurrentState(), State::Death);
+    EXPECT_EQ(Fight().Fighters(), std::vector<Head*>{&player});
+    Fight().FinishFight();
+    Frames(120);  // the death plays out; nothing decides the fight again
+    EXPECT_EQ(results.size(), 1u);
+    watch->Dispose();
+}
+
+TEST_F(FightFixture, TheLastPlayerHeadDyingLosesTheFight) {
+    Head& player = CrowdHead(Fighter(100, 2, 1));
+    Enemy(Fighter(200, 50, 1), kArenaCentre + glm::vec3(0, 0, 8));
+    Enemy(Fighter(201, 50, 1), kArenaCentre + glm::vec3(2, 0, 8));
+    PrepareAndStart();
+    player.TakeDamage(2, glm::vec3(1, 0, 0));
+    EXPECT_EQ(results, std::vector<bool>{false});
+}
+
+TEST_F(FightFixture, TheSteeringPointMovesAtOneSpeedAndStopsAtTheBorder) {
+    auto& border = arena->GetGameObject().AddComponent<RoundArenaBorder>();
+    border._radius = 3.0f;
+    CrowdHead(Fighter(100, 50, 1));
+    Enemy(Fighter(200, 50, 1), kArenaCentre + glm::vec3(0, 0, 2.5f));
+    PrepareAndStart();
+    const glm::vec3 start = Fight().DesiredPoint;
+    ASSERT_NEAR(start.x, kArenaCentre.x, 1e-4f);
+    // Without a camera the stick's up is the world's forward; a half-pushed stick is as fast.
+    stick->Velocity().SetValue({0.5f, 0.0f});
+    Frames(15);
+    EXPECT_NEAR(Fight().DesiredPoint.x - start.x, 4.0f * 0.25f, 0.02f);
+    EXPECT_NEAR(Fight().DesiredPoint.z, start.z, 1e-4f);
+    Frames(120);
+    const glm::vec3 held = Fight().DesiredPoint - kArenaCentre;
+    EXPECT_NEAR(glm::length(glm::vec3(held.x, 0, held.z)), 3.0f, 1e-3f) << "on the border";
+    stick->Velocity().SetValue({0.0f, 0.0f});
+    const glm::vec3 resting = Fight().DesiredPoint;
+    Frames(10);
+    EXPECT_EQ(Fight().DesiredPoint, resting);
+    Fight().FinishFight();
+    stick->Velocity().SetValue({0.0f, 1.0f});
+    Frames(10);
+    EXPECT_EQ(Fight().DesiredPoint, resting) << "no steering after the fight";
 }
 
 }  // namespace
