@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/heads/Head.h"
+
+#include "engine/core/Destroy.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -152,6 +156,11 @@ TEST_F(MainFlowTest, WithTheArenaOverviewTheFirstTouchOnlyShowsTheArena) {
 TEST_F(MainFlowTest, AWonFightPaysTheRewardAndTheNextLevelFollowsWhenTheResultCloses) {
     AllFights(true);
     Launch();
+    // An arena left without enemies: the fight is won as soon as it starts.
+    for (Zorbit::Head* enemy :
+         CurrentLevel()->Arena()->GetGameObject().GetComponentsInChildren<Zorbit::Head>(true)) {
+        Engine::Destroy(enemy->GetGameObject());
+    }
     TapPlayArea();
     ASSERT_TRUE(RunUntil(State::Game, 5));
     RunToTheEnd();

@@ -39,7 +39,7 @@ protected:
         TapPlayArea();
         if (!RunUntil(State::Game, 5)) return fail("the run did not start");
         RunToTheEnd();
-        // A fight without crowd is decided at once; a final track ends a second later.
+        // Without a crowd the final track ends complete a second after it starts.
         if (!RunUntil(State::Result, 200)) return fail("no result after the level end");
         Frames(60);
         const auto* button =
@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(ProgressRestartTest, AWonLevelAndItsRewardAreThereAfterTheProcessEnds) {
-    kit.tuned["S_LEVELEND_FIGHT_LEVELS"] = std::string("0");
+    kit.tuned["S_LEVELEND_FIGHT_LEVELS"] = std::string("");
     for (const bool killed : {false, true}) {
         SCOPED_TRACE(killed ? "killed" : "exits");
         StorageTest::TempDir dir;
