@@ -21,7 +21,9 @@ struct FinalTrackLayout {
     std::vector<float> Multipliers{12.0f, 22.0f, 32.0f, 42.0f, 52.0f};
     // The kind of head (content/heads.json id) that waits at the end; 0 for none.
     int BossHeadId = 0;
-    float BossScale = 2.5f;  // uniform scale of the boss head
+    // Uniform scale of the boss head: big enough for the jet to reach it from where the runner
+    // stops in front of it.
+    float BossScale = 9.0f;
 };
 
 }  // namespace Zorbit

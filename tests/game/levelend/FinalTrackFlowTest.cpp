@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "game/character/CharacterImmortalityService.h"
 #include "game/heads/Head.h"
@@ -34,18 +36,21 @@ TEST_F(FinalTrackFlowTest, ALevelEndingOnAFinalTrackWithACrowdReachesTheResult) 
     // Nobody steers: heads standing aside would otherwise catch the runner.
     Get<Zorbit::CharacterImmortalityService>().EnableGameImmortal();
     ASSERT_TRUE(RunUntil(State::FinalTrackPrepare, 60 * 40));
-    const std::size_t crowd = Get<Zorbit::PursueService>().GetHeads().size();
-    ASSERT_GE(crowd, 2u) << "the run gathered a crowd";
+    const std::vector<Zorbit::Head*> crowd = Get<Zorbit::PursueService>().GetHeads();
+    ASSERT_GE(crowd.size(), 2u) << "the run gathered a crowd";
+    // Unsteered, the runner gathers fewer heads than a player would: at their top stage they
+    // get through the blocks all the same.
+    for (Zorbit::Head* head : crowd) head->SetEvolve(head->EvolveStage().MaxStage());
 
-    // The march over 60 units takes six seconds; the boss is then sprayed, and the result
-    // waits three seconds more.
+    // The march over 60 units takes six seconds, then the runner sprays the boss full, and the
+    // result comes three seconds after that.
     ASSERT_TRUE(RunUntil(State::Result, 60 * 25));
     EXPECT_EQ(Get<Zorbit::LevelResultStatsService>().CurrentData().Result,
               Zorbit::LevelResultOption::Complete);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Debug, "head go to final boss head"), 1);
+    EXPECT_TRUE(track->Boss()->Thirst().IsEmpty().Value()) << "the jet reached the boss";
     EXPECT_EQ(log.Count(Engine::LogLevel::Debug, "FinalTrackMultiplier: "), 1);
-    const bool drank = log.Count(Engine::LogLevel::Debug, "head go to final boss head") == 1;
-    EXPECT_EQ(Storage().CurrentLevelendNumber.Value(), drank ? 1 : 0)
-        << "a boss sprayed full counts once; a crowd that died out leaves the counter";
+    EXPECT_EQ(Storage().CurrentLevelendNumber.Value(), 1);
 }
 
 }  // namespace
