@@ -21,6 +21,8 @@ constexpr int kMaxFinalTracks = 16;
 constexpr int kMaxArenaPointsInRow = 20;
 constexpr int kMaxArenaEnemies = 24;
 constexpr int kMaxArenaEnemyStage = 9;
+constexpr int kMaxFinalObstacles = 200;
+constexpr int kMaxFinalCoins = 500;
 
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
@@ -125,12 +127,74 @@ void ReadArena(const ContentNode& level, LevelLayout& layout) {
     }
 }
 
+// One entry of "finalTracks"/"tracks": what that track holds. Every field may be left out.
+void ReadFinalTrack(const ContentNode& entry, float length, FinalTrackLayout& track) {
+    entry.OnlyFields({"boss", "bossScale", "bossCoins", "obstacles", "obstacleStart",
+                      "obstacleSpacing", "obstacleGrowth", "chestInterval", "multipliers",
+                      "multiplierStart", "multiplierStep"});
+    const float bossAt = length - LevelGeometry::kBossFromEnd;
+    entry.ReadOptional("boss", track.BossHeadId, 0);
+    entry.ReadOptional("bossScale", track.BossScale, 0.1f, 10.0f);
+    entry.ReadOptional("bossCoins", track.FinalCoinsNumber, 0, kMaxFinalCoins);
+    entry.ReadOptional("obstacles", track.SpawnObstacleNumber, -1, kMaxFinalObstacles);
+    entry.ReadOptional("obstacleStart", track.StartOffsetZ, 0.0f, bossAt);
+    entry.ReadOptional("obstacleSpacing", track.IntervalOffsetZ, 0.1f, bossAt);
+    entry.ReadOptional("obstacleGrowth", track.IntervalScale, 0.0f, 1.0f);
+    entry.ReadOptional("chestInterval", track.ChestSpawnInterval, 0, kMaxFinalObstacles);
+    entry.ReadOptional("multiplierStart", track.StartMultiplierValue, 0.0f, 100.0f);
+    entry.ReadOptional("multiplierStep", track.IntervalMultiplierValue, 0.0f, 100.0f);
+    const float rowEnd =
+        track.StartOffsetZ +
+        track.IntervalOffsetZ * static_cast<float>(std::max(0, track.SpawnObstacleNumber));
+    if (track.SpawnObstacleNumber >= 0 && rowEnd >= bossAt) {
+        entry.Problem("the row of obstacles reaches " + std::to_string(rowEnd) +
+                          " units, past the boss at " + std::to_string(bossAt),
+                      "a row that ends before the boss");
+    }
+    if (auto planes = entry.OptionalField("multipliers");
+        planes && planes->ExpectArray("a list of distances along the track")) {
+        track.Multipliers.clear();
+        float previous = 0.0f;
+        for (const ContentNode& element : planes->Elements()) {
+            float at = 0.0f;
+            if (!element.Get(at, 0.0f, bossAt)) continue;
+            if (at <= previous && !track.Multipliers.empty()) {
+                element.Problem(
+                    "a pair at " + std::to_string(at) + " after one at " + std::to_string(previous),
+                    "distances in running order");
+            }
+            previous = at;
+            track.Multipliers.push_back(at);
+        }
+    }
+}
+
+// `counted`: the count was read; a count with a problem is not blamed on the list again.
+void ReadFinalTracks(const ContentNode& ends, bool counted, LevelLayout& layout) {
+    auto tracks = ends.OptionalField("tracks");
+    if (!tracks || !tracks->ExpectArray("a list of final tracks")) return;
+    const std::vector<ContentNode> entries = tracks->Elements();
+    if (counted && static_cast<int>(entries.size()) != layout.FinalTrackCount) {
+        tracks->Problem("described " + std::to_string(entries.size()) + " of " +
+                            std::to_string(layout.FinalTrackCount) + " final tracks",
+                        "one entry per final track");
+    }
+    for (const ContentNode& entry : entries) {
+        FinalTrackLayout track;
+        if (entry.ExpectObject("{\"boss\": id, \"obstacles\": n, \"multipliers\": [...], ...}")) {
+            ReadFinalTrack(entry, layout.FinalTrackLength, track);
+        }
+        layout.FinalTracks.push_back(std::move(track));
+    }
+}
+
 void ReadLevelEnds(const ContentNode& level, LevelLayout& layout) {
-    const std::string finalShape = "{\"count\": n, \"length\": l}";
+    const std::string finalShape = "{\"count\": n, \"length\": l, \"tracks\": [...]}";
     if (auto ends = level.Field("finalTracks", finalShape);
         ends && ends->ExpectObject(finalShape)) {
-        ends->OnlyFields({"count", "length"});
+        ends->OnlyFields({"count", "length", "tracks"});
         int count = layout.FinalTrackCount;
+        bool counted = false;
         if (auto field = ends->Field("count", "an integer");
             field && field->Get(count, 0, kMaxFinalTracks)) {
             if (count == 0) {
@@ -138,9 +202,11 @@ void ReadLevelEnds(const ContentNode& level, LevelLayout& layout) {
                                "at least 1: every level may end on a final track");
             } else {
                 layout.FinalTrackCount = count;
+                counted = true;
             }
         }
         ends->Read("length", layout.FinalTrackLength, 10.0f, 1000.0f);
+        ReadFinalTracks(*ends, counted, layout);
     }
     ReadArena(level, layout);
 }

@@ -11,11 +11,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Font.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/TextMesh.h"
 #include "engine/spline/SplinePath.h"
+#include "game/level/LevelEndPlane.h"
 #include "game/level/LevelGates.h"
 #include "game/level/LevelHeadsContainer.h"
 #include "game/level/Track.h"
@@ -24,6 +27,7 @@
 #include "game/levelend/FightArenaPoints.h"
 #include "game/levelend/FinalTrack.h"
 #include "game/levelend/RoundArenaBorder.h"
+#include "game/track/TrackTemplates.h"
 
 namespace Zorbit {
 
@@ -171,8 +175,73 @@ FightArena& BuildArena(GameObject& root, const LevelLook& look, int pointsInRow,
     return fight;
 }
 
+// --- final tracks ---
+
+constexpr float kPlaneLength = 2.0f;  // along the lane
+constexpr float kPlaneThickness = 0.08f;
+constexpr float kPlaneLabelHeight = 1.4f;
+constexpr float kPlaneLabelSize = 1.1f;
+const glm::vec3 kObstacleSize(1.4f, 1.2f, 1.0f);
+const glm::vec4 kObstacleColor(0.55f, 0.47f, 0.86f, 1.0f);
+const glm::vec4 kPlaneColor(0.32f, 0.78f, 0.52f, 1.0f);
+const glm::vec4 kPlaneLabelColor(1.0f, 1.0f, 1.0f, 1.0f);
+
+// The final tracks' shared look: one per process, like the track objects' templates.
+struct FinalTrackLook {
+    Engine::Template obstacle = ObstacleTemplate(kObstacleSize, kObstacleColor);
+    std::shared_ptr<Material> plane = Lit(kPlaneColor);
+    std::shared_ptr<Material> blink = [] {
+        auto white = std::make_shared<Material>("unlit");
+        white->SetColor("_BaseColor", glm::vec4(1.0f));
+        return white;
+    }();
+    std::shared_ptr<const Engine::Font> font = [] {
+        const std::string path = Engine::Font::FindDefaultPath();
+        return std::shared_ptr<const Engine::Font>(path.empty() ? nullptr
+                                                                : Engine::Font::Load(path));
+    }();
+};
+
+const FinalTrackLook& FinalLook() {
+    static const FinalTrackLook look;
+    return look;
+}
+
+// The label above a multiplier plane, upright and facing the crowd that comes along the lane.
+Engine::Template PlaneLabelTemplate() {
+    return Engine::Template("MultiplierText", [](GameObject& root) {
+        root.GetTransform().SetLocalPosition(glm::vec3(0.0f, kPlaneLabelHeight, 0.0f));
+        auto& label = root.AddComponent<Engine::TextMesh>();
+        label.SetFont(FinalLook().font);
+        label.SetColor(kPlaneLabelColor);
+        label.SetFontSize(kPlaneLabelSize);
+    });
+}
+
+// Pairs of planes side by side across the lane, each half its width: the left planes first, in
+// running order, then the right ones, so that plane i and plane i + n / 2 make a pair.
+void BuildMultipliers(GameObject& lane, const FinalTrackLayout& layout, float width) {
+    GameObject& parent = Child(lane, "Multipliers");
+    const FinalTrackLook& look = FinalLook();
+    auto mesh = std::make_shared<const Mesh>(
+        Engine::Primitives::Box(glm::vec3(width - 0.1f, kPlaneThickness, kPlaneLength)));
+    const float sides[] = {-0.5f * width, 0.5f * width};
+    for (float side : sides) {
+        for (std::size_t i = 0; i < layout.Multipliers.size(); ++i) {
+            GameObject& plane =
+                Child(parent, "Multiplier " + std::to_string(i) + (side < 0.0f ? " L" : " R"),
+                      glm::vec3(side, kPlaneThickness * 0.5f, layout.Multipliers[i]));
+            plane.AddComponent<Engine::MeshRenderer>(mesh, look.plane);
+            auto& mark = plane.AddComponent<LevelEndPlane>();
+            mark._multiplierTextTemplate = PlaneLabelTemplate();
+            mark._whiteBlinkMaterial = look.blink;
+        }
+    }
+}
+
 FinalTrack& BuildFinalTrack(GameObject& root, const LevelLook& look, int index, float length,
-                            const glm::vec3& end, const glm::quat& facing) {
+                            float width, const FinalTrackLayout& layout, const glm::vec3& end,
+                            const glm::quat& facing) {
     GameObject& lane = Child(root, "FinalTrack " + std::to_string(index), end, facing);
     AddGround(lane, look.finalTrack, look.finalGround, look.kerb);
 
@@ -182,10 +251,27 @@ FinalTrack& BuildFinalTrack(GameObject& root, const LevelLook& look, int index, 
         &Pose(lane, "PrepareCameraOverview", glm::vec3(0.0f, 9.0f, -12.0f), glm::vec3(0, 0, 4));
     // The boss's forward runs along the lane: the crowd's drink point and the runner's place
     // in front of the boss are measured backwards from it along that forward.
-    track._bossHead = &Child(lane, "BossHead", glm::vec3(0.0f, 0.0f, bossZ), glm::quat(1, 0, 0, 0))
-                           .GetTransform();
+    track._bossHeadPlace =
+        &Child(lane, "BossHead", glm::vec3(0.0f, 0.0f, bossZ), glm::quat(1, 0, 0, 0))
+             .GetTransform();
+    track._bossHeadId = layout.BossHeadId;
+    track._bossHeadScale = layout.BossScale;
     track._cameraOverview = &Pose(lane, "CameraOverview", glm::vec3(0.0f, 7.0f, bossZ - 26.0f),
                                   glm::vec3(0.0f, 1.5f, bossZ));
+
+    track._obstaclesParentTransform = &Child(lane, "Obstacles").GetTransform();
+    track._startOffsetZ = layout.StartOffsetZ;
+    track._intervalOfffsetZ = layout.IntervalOffsetZ;
+    track._intervalScale = layout.IntervalScale;
+    track._spawnObstacleNumber = layout.SpawnObstacleNumber;
+    track._chestSpawnInterval = layout.ChestSpawnInterval;
+    track._startMultiplierValue = layout.StartMultiplierValue;
+    track._intervalMultiplierValue = layout.IntervalMultiplierValue;
+    track._finalCoinsNumber = layout.FinalCoinsNumber;
+    track._obstacleTemplate = &FinalLook().obstacle;
+    track._chestTemplate = &ChestTemplate();
+    track._coinTemplate = &CoinTemplate();
+    BuildMultipliers(lane, layout, width);
     lane.SetActive(false);
     return track;
 }
@@ -275,8 +361,11 @@ Engine::Template BuildLevelTemplate(const LevelLayout& layout, const std::string
         level._arena =
             &BuildArena(root, *look, layout.ArenaPointsInRow, layout.ArenaEnemies, end, facing);
         for (int i = 0; i < layout.FinalTrackCount; ++i) {
-            level._finalTracks.push_back(
-                &BuildFinalTrack(root, *look, i, layout.FinalTrackLength, end, facing));
+            const auto entry = static_cast<std::size_t>(i);
+            const FinalTrackLayout& content =
+                entry < layout.FinalTracks.size() ? layout.FinalTracks[entry] : FinalTrackLayout{};
+            level._finalTracks.push_back(&BuildFinalTrack(root, *look, i, layout.FinalTrackLength,
+                                                          layout.Width, content, end, facing));
         }
         const LevelSite site{root, heads, gates};
         for (std::size_t i = 0; i < layout.Objects.size(); ++i) {

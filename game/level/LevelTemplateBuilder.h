@@ -13,8 +13,11 @@
 //   the near half;
 // - "FinalTrack 0" .. "FinalTrack N-1", inactive: straight lanes of FinalTrackLength starting at
 //   the track's end, each with its FinalTrack poses: "PrepareCameraOverview" behind the start,
-//   "BossHead" near the far end facing back along the lane, "CameraOverview" up and in front of
-//   the boss, looking at it.
+//   "BossHead" near the far end facing along the lane (the boss of the track's FinalTrackLayout
+//   is made there when the track is first activated), "CameraOverview" up and in front of the
+//   boss, looking at it; "Obstacles", the start of the row of obstacles and chests along the
+//   lane; "Multipliers", the multiplier planes: every left plane in running order, then every
+//   right one, each with its label template and the white blink material.
 // - then each placed object, in the layout's order: its Spawn runs with the level's site and the
 //   pose worked out from the start track (see PlacedObject).
 // Meshes and materials are made once per template and shared by all its instances; the gun
@@ -35,6 +38,7 @@
 #include "engine/core/Template.h"
 #include "engine/spline/SplinePath.h"
 #include "game/level/Level.h"
+#include "game/levelend/FinalTrackLayout.h"
 
 namespace Engine {
 class GameObject;
@@ -85,6 +89,8 @@ struct LevelLayout {
     std::shared_ptr<LevelGunsStorage> GunsStorage;
     int FinalTrackCount = 1;
     float FinalTrackLength = 85.0f;
+    // What each final track holds; track i takes entry i, tracks beyond the list the defaults.
+    std::vector<FinalTrackLayout> FinalTracks;
     int ArenaPointsInRow = 5;  // FightArenaPoints::_countInRow
     std::vector<ArenaEnemy> ArenaEnemies;
     std::vector<PlacedObject> Objects;

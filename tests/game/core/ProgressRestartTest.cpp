@@ -5,6 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "game/levelend/FightArena.h"
+
+#include "game/level/LevelService.h"
+
+#include "game/heads/Head.h"
+
+#include "engine/core/Destroy.h"
+
 #include <signal.h>
 
 #include <string>
@@ -36,10 +44,18 @@ protected:
     // Plays the stored level to its end and closes the result screen. Reports what went
     // wrong through `fail`, since it may run in a child process.
     void WinTheLevel(const std::function<void(const std::string&)>& fail) {
+        // The level ends in a fight on an arena left without enemies: won at once, paying
+        // exactly the level's reward (a final track would add its multiplier's coins).
+        for (Zorbit::Head* enemy : Get<Zorbit::LevelService>()
+                                       .CurrentLevel()
+                                       ->Arena()
+                                       ->GetGameObject()
+                                       .GetComponentsInChildren<Zorbit::Head>(true)) {
+            Engine::Destroy(enemy->GetGameObject());
+        }
         TapPlayArea();
         if (!RunUntil(State::Game, 5)) return fail("the run did not start");
         RunToTheEnd();
-        // Without a crowd the final track ends complete a second after it starts.
         if (!RunUntil(State::Result, 200)) return fail("no result after the level end");
         Frames(60);
         const auto* button =
@@ -50,7 +66,7 @@ protected:
 };
 
 TEST_F(ProgressRestartTest, AWonLevelAndItsRewardAreThereAfterTheProcessEnds) {
-    kit.tuned["S_LEVELEND_FIGHT_LEVELS"] = std::string("");
+    kit.tuned["S_LEVELEND_FIGHT_LEVELS"] = std::string("0");
     for (const bool killed : {false, true}) {
         SCOPED_TRACE(killed ? "killed" : "exits");
         StorageTest::TempDir dir;

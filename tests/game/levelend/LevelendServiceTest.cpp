@@ -58,6 +58,8 @@ TEST_F(LevelendServiceTest, TheTunedListDecidesEachLevel) {
         {",6,,11,", {6, 11}, {0, 7}},
         {"6;11", {}, {6, 11}},
         {"6,x,11", {}, {6, 11}},
+        {"6, ,11", {}, {6, 11}},  // a piece of blanks is not dropped, and is no number
+        {" -3 ,+4", {-3, 4}, {0, 3}},
         {"", {}, {0, 6}},
     };
     for (const Row& row : rows) {
