@@ -28,6 +28,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/character/Character.h"
+#include "game/character/CharacterImmortalityService.h"
 #include "game/character/CharacterAgent.h"
 #include "game/character/CharcterService.h"
 #include "game/content/ContentFiles.h"
@@ -76,6 +77,9 @@ public:
     void Tap(glm::vec2 at) {
         _pointer.Tap(at);
         for (int i = 0; i < 10 && !_pointer.IsIdle(); ++i) Frames(1);
+    }
+    void Immortal() {
+        _game->Container().Resolve<Zorbit::CharacterImmortalityService>().EnableGameImmortal();
     }
     void TapOn(const Engine::Component& widget) {
         Tap(widget.GetGameObject().GetComponent<Engine::RectTransform>()->ScreenRect().Center());
@@ -197,14 +201,19 @@ int main(int argc, char** argv) {
         }
         {
             // A fight level: the arena, then the result; then the shop from the menu.
+            // Nobody steers: the runner cannot be caught, so he sprays a crowd on his way.
             Session s(*window, *renderer, view, kit, out, 6);
             s.Frames(60);
             s.Tap(s.At(0.5f, 0.35f));
             ok &= s.Until(State::Game, 400);
-            s.Agent().MoveForward(1.0e6f);
+            s.Immortal();
+            ok &= s.Until(State::FightPrepare, 60 * 40);
             s.Frames(20);
             ok &= s.Shot("08-fight-prepare.png");
-            ok &= s.Until(State::Result, 200);
+            ok &= s.Until(State::Fight, 60 * 5);
+            s.Frames(90);
+            ok &= s.Shot("08b-fight.png");
+            ok &= s.Until(State::Result, 60 * 60);
             s.Frames(60);
             ok &= s.Shot("09-fight-result.png");
             ok &= s.TapResultButton();
