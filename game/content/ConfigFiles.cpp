@@ -19,6 +19,7 @@
 #include "game/meta/UpgradePlayerServiceConfig.h"
 #include "game/meta/UpgradesStorageConfig.h"
 #include "game/presentation/GameSounds.h"
+#include "game/presentation/ShootFXServiceConfig.h"
 #include "game/services/RateUsServiceConfig.h"
 #include "game/shooting/GameLayers.h"
 #include "game/shooting/ShootLineSettings.h"
@@ -290,6 +291,15 @@ void ReadConfiguration(ContentValidator& validator, ConfigurationContent& config
     ReadAsset(validator, "ShootLine", config.ShootLine, ReadShootLine);
     ReadAsset(validator, "HeadConfig", config.Head, ReadHeadConfig);
     ReadAsset(validator, "HeadViewConfig", config.HeadView, ReadHeadViewConfig);
+    // The shout and praise distances; the sounds are the game's sound records, not in the file.
+    ReadAsset(validator, "ShootFXServiceConfig", config.ShootFX,
+              [](const ContentNode& root, ShootFXServiceConfig& asset) {
+                  root.OnlyFields(
+                      {"MinMaxShoutFrontDistance", "MinMaxShoutBackDistance", "PraiseDistance"});
+                  ReadRange(root, "MinMaxShoutFrontDistance", asset.MinMaxShoutFrontDistance, 0.0f);
+                  ReadRange(root, "MinMaxShoutBackDistance", asset.MinMaxShoutBackDistance, 0.0f);
+                  root.Read("PraiseDistance", asset.PraiseDistance, 0.0f, kHuge);
+              });
 }
 
 }  // namespace Zorbit

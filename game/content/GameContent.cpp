@@ -3,6 +3,7 @@
 #include "game/meta/UpgradePlayerServiceConfig.h"
 #include "game/meta/UpgradesStorageConfig.h"
 #include "game/presentation/GameSounds.h"
+#include "game/presentation/ShootFXServiceConfig.h"
 
 #include <exception>
 #include <utility>
@@ -82,7 +83,8 @@ ConfigurationContent::ConfigurationContent()
       UpgradeOffer(std::make_unique<UpgradePlayerServiceConfig>()),
       ShootLine(std::make_unique<ShootLineSettings>()),
       Head(std::make_unique<HeadConfig>()),
-      HeadView(std::make_unique<HeadViewConfig>()) {}
+      HeadView(std::make_unique<HeadViewConfig>()),
+      ShootFX(std::make_unique<ShootFXServiceConfig>()) {}
 ConfigurationContent::~ConfigurationContent() = default;
 ConfigurationContent::ConfigurationContent(ConfigurationContent&&) noexcept = default;
 ConfigurationContent& ConfigurationContent::operator=(ConfigurationContent&&) noexcept = default;

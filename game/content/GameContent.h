@@ -60,6 +60,7 @@ class PursueServiceConfig;
 class RateUsServiceConfig;
 class RewardPraiseConfig;
 class SlowDownCharacterConfig;
+class ShootFXServiceConfig;
 struct ShootLineSettings;
 class UpgradePlayerServiceConfig;
 class UpgradesStorageConfig;
@@ -77,6 +78,7 @@ struct ConfigurationContent {
     std::unique_ptr<ShootLineSettings> ShootLine;
     std::unique_ptr<HeadConfig> Head;
     std::unique_ptr<HeadViewConfig> HeadView;
+    std::unique_ptr<ShootFXServiceConfig> ShootFX;
 
     ConfigurationContent();
     ~ConfigurationContent();

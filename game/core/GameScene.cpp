@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -64,7 +65,7 @@ void ForEachConfigurationAsset(ConfigurationContent& config, HeadsContent& heads
     add(std::move(config.Fight));
     add(std::move(config.CoinsCollector));
     add(std::move(config.Pursue));
-    add(std::make_unique<ShootFXServiceConfig>());
+    add(std::move(config.ShootFX));
     add(std::move(config.RewardPraise));
     add(std::move(config.SlowDown));
     add(std::move(heads.Groups));
@@ -129,6 +130,11 @@ void GameScene::Build(Engine::Scene& scene, Engine::AudioSystem& audioSystem) {
     MainCamera& camera = BuildMainCamera(scene);
     MainCanvas& canvas = BuildMainCanvas(scene);
     AudioService& audio = BuildAudioService(scene, audioSystem);
+    // The game's sounds, synthesized once: the effects service and the heads' shouts take their
+    // records; the records keep the clips alive, so the bank goes when the scene is built.
+    const GameSounds sounds = BuildGameSounds(Engine::SoundBank(), *_content.Config.Sounds);
+    _content.Config.ShootFX->SetSounds(sounds);
+    _content.Config.Head->ShoutSounds = {sounds.Shout};
     Confetti& confetti = BuildConfetti(scene);
     BuildVFXService(scene);
     Engine::GameObject& shopRoomObject = scene.CreateGameObject("ShopRoom");

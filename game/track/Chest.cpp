@@ -10,6 +10,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/presentation/FXService.h"
 #include "game/presentation/VFXService.h"
 #include "game/track/CoinsCollectorService.h"
 #include "game/track/TweenAnimator.h"
@@ -28,6 +29,7 @@ constexpr float kCollectDelay = 0.25f;
 
 void Chest::Construct(Engine::DiContainer& container) {
     Setup(container.TryResolve<CoinsCollectorService>());
+    _fx = container.TryResolve<FXService>();
 }
 
 void Chest::InitChest(int chestNumber) {
@@ -68,7 +70,10 @@ void Chest::SpawnCoins() {
 }
 
 void Chest::CollectCoins() {
+    // Only coins the collector takes are heard: without one nothing is paid.
+    const std::size_t paid = _coinsCollector ? _listCoins.Coins().size() : 0;
     _listCoins.Collect(_coinsCollector);
+    for (std::size_t i = 0; _fx && i < paid; ++i) _fx->PlayCoinSound();
 }
 
 }  // namespace Zorbit

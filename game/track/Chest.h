@@ -14,6 +14,8 @@
 //   chest's parent (the chest shrinks away, its coins must not), and hands them to the coins
 //   collector 0.25 s of real time later. The coin sound of each arrives with the effects
 //   service's coin feedback.
+// - CollectCoins hands the kept coins to the collector, each with the effects service's coin
+//   sound and pulse (FXService::PlayCoinSound, when the container has one).
 // - Construct takes the coins collector from the container when one is bound.
 
 #include <cstdint>
@@ -32,6 +34,7 @@ class Template;
 namespace Zorbit {
 
 class CoinsCollectorService;
+class FXService;
 class TweenAnimator;
 
 class Chest : public Engine::Component, public Engine::IInjectable {
@@ -62,6 +65,7 @@ private:
     TweenAnimator* _chestAnimator = nullptr;
     CoinBurst _listCoins;
     CoinsCollectorService* _coinsCollector = nullptr;
+    FXService* _fx = nullptr;
 };
 
 }  // namespace Zorbit

@@ -8,6 +8,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/presentation/FXService.h"
 #include "game/shooting/WaterShootable.h"
 #include "game/track/CoinsCollectorService.h"
 #include "game/track/FlaskLiquid.h"
@@ -29,6 +30,7 @@ CoinFlask::CoinFlask()
 
 void CoinFlask::Construct(Engine::DiContainer& container) {
     Setup(container.TryResolve<CoinsCollectorService>());
+    _fx = container.TryResolve<FXService>();
 }
 
 void CoinFlask::Awake() {
@@ -67,7 +69,10 @@ void CoinFlask::SpawnCoins() {
 }
 
 void CoinFlask::CollectCoins() {
+    // Only coins the collector takes are heard: without one nothing is paid.
+    const std::size_t paid = _coinsCollector ? _listCoins.Coins().size() : 0;
     _listCoins.Collect(_coinsCollector);
+    for (std::size_t i = 0; _fx && i < paid; ++i) _fx->PlayCoinSound();
 }
 
 void CoinFlask::Hide() {

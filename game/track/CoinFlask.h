@@ -15,6 +15,8 @@
 //   under the flask's parent (the flask shrinks away, its coins must not), handed to the coins
 //   collector 0.25 s of real time later. The coin sound of each arrives with the effects
 //   service's coin feedback.
+// - CollectCoins hands the kept coins to the collector, each with the effects service's coin
+//   sound and pulse (FXService::PlayCoinSound, when the container has one).
 // - Construct takes the coins collector from the container when one is bound.
 
 #include <cstdint>
@@ -34,6 +36,7 @@ class Template;
 namespace Zorbit {
 
 class CoinsCollectorService;
+class FXService;
 class FlaskLiquid;
 class WaterShootable;
 
@@ -73,6 +76,7 @@ private:
     Engine::ReadOnlyReactiveProperty<float> _ratio;
     CoinBurst _listCoins;
     CoinsCollectorService* _coinsCollector = nullptr;
+    FXService* _fx = nullptr;
     Engine::CompositeDisposable _shots;
 };
 
