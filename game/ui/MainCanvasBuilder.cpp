@@ -1,11 +1,16 @@
 // MainCanvasBuilder.cpp: sections — HUD (labels and buttons), play widgets (tutorial, praise,
-// joystick), screens (shop, result, settings, rate-us), then BuildMainCanvas itself.
+// joystick), screens (shop, the result screen with its spinner, settings, rate-us), then
+// BuildMainCanvas itself.
 #include "game/ui/MainCanvasBuilder.h"
 
+#include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,11 +21,20 @@
 #include "engine/ui/UIObject.h"
 #include "framework/safearea/SafeAreaUI.h"
 #include "game/core/MainCanvas.h"
+#include "game/ui/CoinsParticlesUI.h"
 #include "game/ui/HeadBannerLayer.h"
+#include "game/ui/HeadProgressUI.h"
 #include "game/ui/Joystick.h"
 #include "game/ui/LevelLabelUI.h"
 #include "game/ui/MoneyLabelUI.h"
 #include "game/ui/RateScreenUI.h"
+#include "game/ui/ResultContent.h"
+#include "game/ui/ResultScreenBackgroundUI.h"
+#include "game/ui/ResultScreenMoneyLabelUI.h"
+#include "game/ui/ResultScreenRestartButtonUI.h"
+#include "game/ui/ResultScreenRewardButtonUI.h"
+#include "game/ui/ResultScreenThanksButtonUI.h"
+#include "game/ui/ResultScreenTitleUI.h"
 #include "game/ui/ResultScreenUI.h"
 #include "game/ui/RewardPraiseUI.h"
 #include "game/ui/SettingsButtonUI.h"
@@ -28,6 +42,11 @@
 #include "game/ui/ShopButtonUI.h"
 #include "game/ui/ShopUI.h"
 #include "game/ui/SliderUI.h"
+#include "game/ui/SpinnerLineCellContainerUI.h"
+#include "game/ui/SpinnerLineCellUI.h"
+#include "game/ui/SpinnerLinePointerUI.h"
+#include "game/ui/SpinnerLineUI.h"
+#include "game/ui/StarsParticlesUI.h"
 #include "game/ui/ToggleUI.h"
 #include "game/ui/TutorialUI.h"
 #include "game/ui/UIKit.h"
@@ -307,25 +326,196 @@ ShopUI& BuildShop(Builder& b) {
     return ui;
 }
 
-ResultScreenUI& BuildResult(Builder& b) {
+// --- Result screen ---------------------------------------------------------------------------
+
+constexpr int kSpinnerMultipliers[] = {2, 3, 5, 3, 2};
+constexpr glm::vec2 kSpinnerCell{124, 100};
+
+const glm::vec4& SpinnerCellColor(int multiplicator) {
+    if (multiplicator >= 5) return P::kOrange;
+    if (multiplicator >= 3) return P::kGreen;
+    return P::kBlue;
+}
+
+// A particle of the result screen: one icon of the atlas, `size` canvas units wide.
+Engine::Template IconParticle(const std::string& name, SpriteIcon icon, float size,
+                              const glm::vec4& color) {
+    return Engine::Template(name, [icon, size, color](Engine::GameObject& root) {
+        auto& rect = root.AddComponent<RectTransform>();
+        rect.SetSizeDelta({size, size});
+        AddImage(rect, Icon(icon), color);
+    });
+}
+
+HeadProgressUI& BuildHeadProgress(Builder& b, RectTransform& card) {
+    RectTransform& area = b.At(card, "HeadProgress", kCenter, kCenter, {0, 50}, {420, 320});
+    AddText(b.At(area, "Caption", kTopCenter, kTopCenter, {0, 0}, {420, 44}), "NEXT HEAD", 34,
+            P::kGreyDark, TextAnchor::MiddleCenter);
+    RectTransform& back = b.At(area, "IconBackground", kCenter, kCenter, {0, 0}, {200, 200});
+    Engine::Image& backImage = AddImage(back, Circle(), P::kTrack);
+    RectTransform& icon = b.At(back, "Icon", kCenter, kCenter, {0, 0}, {164, 164});
+    Engine::Image& iconImage = AddImage(icon, Circle(), P::kGreen);
+    Engine::Text& percent = AddText(b.At(area, "Percent", kBottom, kBottom, {0, 0}, {420, 64}),
+                                    "0%", 54, P::kInk, TextAnchor::MiddleCenter);
+    RectTransform& starsArea = Fill(b.scene, area, "Stars");
+    StarsParticlesUI& stars = starsArea.GetGameObject().AddComponent<StarsParticlesUI>();
+    stars.SetParts(&back, IconParticle("Star", SpriteIcon::Star, 56, P::kGold));
+    stars.SetPunch({0.18f, 0.32f}, 0.8f);
+    HeadProgressUI& ui = area.GetGameObject().AddComponent<HeadProgressUI>();
+    ui.SetParts({&backImage, &iconImage, &percent, &stars});
+    ui.SetHeadOpenedText("NEW HEAD!");
+    ui.SetTiming({.showDuration = 0.25f,
+                  .progressDuration = 0.35f,
+                  .punchScale = 1.3f,
+                  .punchDuration = 0.6f,
+                  .punchRotation = 15.0f});
+    return ui;
+}
+
+SpinnerLineUI& BuildSpinner(Builder& b, RectTransform& screen) {
+    const float width = kSpinnerCell.x * static_cast<float>(std::size(kSpinnerMultipliers));
+    RectTransform& spinner = b.At(screen, "Spinner", kCenter, kCenter, {0, -150}, {width, 160});
+    RectTransform& row = b.At(spinner, "Cells", kBottom, kBottom, {0, 0}, {width, kSpinnerCell.y});
+    AddPanel(Fill(b.scene, row, "Back", glm::vec4(-8)), P::kShade);
+    std::vector<SpinnerLineCellUI*> cells;
+    float x = 0.0f;
+    for (int m : kSpinnerMultipliers) {
+        RectTransform& cell = b.At(row, "Cell" + std::to_string(cells.size()), {0.0f, 0.5f},
+                                   {0.0f, 0.5f}, {x, 0}, kSpinnerCell);
+        x += kSpinnerCell.x;
+        Engine::Image& highlight = AddPanel(Fill(b.scene, cell, "Highlight"), P::kWhite);
+        AddPanel(Fill(b.scene, cell, "Face", glm::vec4(7)), SpinnerCellColor(m));
+        Engine::Text& label = AddText(Fill(b.scene, cell, "Label"), std::to_string(m) + "x", 46,
+                                      P::kWhite, TextAnchor::MiddleCenter);
+        SpinnerLineCellUI& ui = cell.GetGameObject().AddComponent<SpinnerLineCellUI>();
+        ui.SetMultiplicator(m);
+        ui.SetParts(&highlight, &label);
+        ui.SetMinMaxFade({0.0f, 1.0f});
+        ui.Unhighlight();
+        cells.push_back(&ui);
+    }
+    SpinnerLineCellContainerUI& container =
+        row.GetGameObject().AddComponent<SpinnerLineCellContainerUI>();
+    container.SetCells(std::move(cells));
+    container.SetHighlightDuration(0.3f);
+
+    // The pointer's line: its bottom edge just inside the cells' top, so the arrow's tip touches
+    // the cell it names.
+    RectTransform& line =
+        b.At(spinner, "PointerLine", kBottom, kBottom, {0, kSpinnerCell.y - 14}, {width, 60});
+    RectTransform& marker = b.At(line, "Pointer", kCenter, {0.5f, 0.0f}, {0, 0}, {64, 64});
+    AddImage(marker, Icon(SpriteIcon::ArrowDown), P::kWhite);
+    SpinnerLinePointerUI& pointer = line.GetGameObject().AddComponent<SpinnerLinePointerUI>();
+    pointer.SetParts(&line, &marker);
+    SpinnerLinePointerUI::Model& model = pointer.GetModel();
+    model.SetInitValue(0.0f);
+    model.SetSpeed(0.9f);
+    model.SetMoveForward(true);
+
+    SpinnerLineUI& ui = spinner.GetGameObject().AddComponent<SpinnerLineUI>();
+    ui.SetParts(&pointer, &container);
+    ui.SetShowDuration(0.2f);
+    return ui;
+}
+
+ResultScreenUI& BuildResult(Builder& b, MoneyLabelUI& money) {
+    const std::string coin = " " + InlineIcon(SpriteIcon::Coin);
     RectTransform& screen = b.Screen("Result");
     Engine::Image& dim = b.Dim(screen);
-    RectTransform& panel = b.At(screen, "Panel", kCenter, kCenter, {0, 60}, {600, 480});
-    Engine::Text* title = nullptr;
-    Engine::Image* ribbon = nullptr;
-    RectTransform& card = Card(b, panel, "LEVEL COMPLETE", {600, 480}, P::kGreen, &title, &ribbon);
-    Engine::Image& mark = AddImage(b.At(card, "Mark", kCenter, kCenter, {0, 50}, {170, 170}),
-                                   Icon(SpriteIcon::Star), P::kGold);
-    RectTransform& reward = b.At(card, "Reward", kCenter, kCenter, {0, -110}, {400, 90});
-    Engine::Text& rewardText = AddText(reward, "+0", 64, P::kInk, TextAnchor::MiddleCenter);
-    Engine::Text* label = nullptr;
-    Engine::Button& button = b.LabelButton(screen, "Continue", kCenter, {0, -290}, {380, 112},
-                                           "CONTINUE", P::kOrange, P::kOrangeDark, &label);
+    ResultScreenBackgroundUI& background =
+        dim.GetGameObject().AddComponent<ResultScreenBackgroundUI>();
+    background.SetImage(&dim);
+
+    RectTransform& card = b.At(screen, "Card", kCenter, kCenter, {0, 210}, {620, 500});
+    AddPanel(b.At(screen, "CardShadow", kCenter, kCenter, {0, 200}, {620, 500}), P::kShade)
+        .GetTransform()
+        .SetSiblingIndex(card.GetTransform().GetSiblingIndex());
+    AddPanel(Fill(b.scene, card, "Face"), P::kWhite);
+    Engine::Image& mark = AddImage(b.At(card, "Mark", kCenter, kCenter, {0, 50}, {220, 220}),
+                                   Icon(SpriteIcon::Cross), P::kRed);
+    Engine::Text& subtitle = AddText(b.At(card, "Subtitle", kCenter, kCenter, {0, -150}, {560, 70}),
+                                     "", 44, P::kInk, TextAnchor::MiddleCenter);
+    HeadProgressUI& headProgress = BuildHeadProgress(b, card);
+    RectTransform& rewardRect = b.At(card, "Reward", kCenter, kCenter, {0, -180}, {520, 90});
+    Engine::Text& rewardText = AddText(rewardRect, "+0", 68, P::kInk, TextAnchor::MiddleCenter);
+    ResultScreenMoneyLabelUI& rewardLabel =
+        rewardRect.GetGameObject().AddComponent<ResultScreenMoneyLabelUI>();
+    rewardLabel.SetTextMesh(&rewardText);
+    rewardLabel.SetCoinIcon(coin);
+    rewardLabel.SetShowDuration(0.2f);
+
+    RectTransform& titleOff =
+        b.At(screen, "TitleOffScreen", kCenter, kCenter, {0, 960}, {560, 110});
+    RectTransform& title = b.At(screen, "TitlePanel", kCenter, kCenter, {0, 470}, {560, 110});
+    AddPanel(b.At(title, "RibbonShadow", kCenter, kCenter, {0, -8}, {560, 110}), P::kShade);
+    Engine::Image& ribbon = AddPanel(Fill(b.scene, title, "Ribbon"), P::kGreen);
+    Engine::Text& titleText = AddText(Fill(b.scene, title, "Title"), "LEVEL COMPLETE", 54,
+                                      P::kWhite, TextAnchor::MiddleCenter);
+    ResultScreenTitleUI& titleUi = title.GetGameObject().AddComponent<ResultScreenTitleUI>();
+    titleUi.SetParts(&title, &titleOff);
+    titleUi.SetShowDuration(0.45f);
+    titleUi.AddContent(
+        std::make_unique<ResultTextContent>(&titleText, "LEVEL COMPLETE", "LEVEL FAILED"));
+    titleUi.AddContent(std::make_unique<ResultImageContent>(
+        &ribbon, ResultImage{Panel(), P::kGreen}, ResultImage{Panel(), P::kRed}));
+    titleUi.AddContent(std::make_unique<ResultImageContent>(
+        &mark, ResultImage{Icon(SpriteIcon::Cross), glm::vec4(0.0f)},
+        ResultImage{Icon(SpriteIcon::Cross), P::kRed}));
+    titleUi.AddContent(std::make_unique<ResultTextContent>(&subtitle, "", "Don't give up!"));
+
+    SpinnerLineUI& spinner = BuildSpinner(b, screen);
+
+    // Buttons in hierarchy order: the plain way on first (thanks after a victory, restart after
+    // a defeat), then the advert offer.
+    RectTransform& thanksRect = b.At(screen, "Thanks", kCenter, kCenter, {0, -445}, {360, 72});
+    Engine::Image& thanksHit = AddImage(thanksRect, Circle(), glm::vec4(0.0f));
+    thanksHit.SetSprite(std::nullopt);
+    thanksHit.SetRaycastTarget(true);
+    Engine::Button& thanksButton = thanksRect.GetGameObject().AddComponent<Engine::Button>();
+    Engine::Text& thanksText =
+        AddText(Fill(b.scene, thanksRect, "Label"), "No, thanks", 40,
+                glm::vec4(1.0f, 1.0f, 1.0f, 0.85f), TextAnchor::MiddleCenter);
+    ResultScreenThanksButtonUI& thanks =
+        thanksRect.GetGameObject().AddComponent<ResultScreenThanksButtonUI>();
+    thanks.SetParts(&thanksText, &thanksButton);
+    thanks.SetDurations(0.3f, 0.3f);
+
+    Engine::Button& restartButton = b.LabelButton(screen, "Restart", kCenter, {0, -190}, {420, 124},
+                                                  "TRY AGAIN", P::kOrange, P::kOrangeDark);
+    ResultScreenRestartButtonUI& restart =
+        restartButton.GetGameObject().AddComponent<ResultScreenRestartButtonUI>();
+    restart.SetButton(&restartButton);
+    restart.SetShowDuration(0.2f);
+
+    Engine::Text* rewardButtonText = nullptr;
+    Engine::Button& rewardButton =
+        b.LabelButton(screen, "RewardButton", kCenter, {0, -320}, {480, 128}, "+0", P::kGreen,
+                      P::kGreenDark, &rewardButtonText);
+    RectTransform& rewardFace = *rewardButtonText->GetRectTransform().ParentRect();
+    AddImage(b.At(rewardFace, "AdIcon", {0.0f, 0.5f}, {0.0f, 0.5f}, {34, 0}, {72, 72}),
+             Icon(SpriteIcon::Advert), P::kWhite);
+    RectTransform& rewardLabelRect = rewardButtonText->GetRectTransform();
+    rewardLabelRect.SetAnchoredPosition({40, 0});
+    rewardLabelRect.SetSizeDelta({-80, 0});
+    rewardButtonText->SetFontSize(54);
+    ResultScreenRewardButtonUI& reward =
+        rewardButton.GetGameObject().AddComponent<ResultScreenRewardButtonUI>();
+    reward.SetParts({rewardButtonText, &rewardButton, nullptr});
+    reward.SetCoinIcon(coin);
+    reward.SetShowDuration(0.2f);
+
+    RectTransform* coinPlace = nullptr;
+    for (RectTransform* r : money.GetGameObject().GetComponentsInChildren<RectTransform>(true)) {
+        if (r->GetGameObject().GetName() == "CoinPlace") coinPlace = r;
+    }
+    RectTransform& coinsArea = Fill(b.scene, screen, "Coins");
+    CoinsParticlesUI& coins = coinsArea.GetGameObject().AddComponent<CoinsParticlesUI>();
+    coins.SetParts(rewardButton.GetGameObject().GetComponent<RectTransform>(), coinPlace,
+                   IconParticle("Coin", SpriteIcon::Coin, 60, P::kWhite));
+
     ResultScreenUI& ui = screen.GetGameObject().AddComponent<ResultScreenUI>();
-    ui.SetCoinIcon(" " + InlineIcon(SpriteIcon::Coin));
-    ui.SetParts({&dim, &panel, title, &rewardText, &button, label, ribbon, &mark});
-    ui.SetLooks({P::kGreen, Icon(SpriteIcon::Star), P::kGold},
-                {P::kRed, Icon(SpriteIcon::Cross), P::kRed});
+    ui.SetParts({&titleUi, &headProgress, &rewardLabel, &spinner, &reward, &thanks, &restart,
+                 &background, &coins});
     screen.GetGameObject().SetActive(false);
     return ui;
 }
@@ -438,7 +628,7 @@ MainCanvas& BuildMainCanvas(Engine::Scene& scene) {
     main.RewardPraise = &BuildPraise(b);
     main.Joystick = &BuildJoystick(b);
     main.Shop = &BuildShop(b);
-    main.Result = &BuildResult(b);
+    main.Result = &BuildResult(b, *main.Money);
     main.Settings = &BuildSettings(b);
     main.RateUs = &BuildRateUs(b);
     return main;

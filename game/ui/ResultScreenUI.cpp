@@ -1,42 +1,74 @@
 #include "game/ui/ResultScreenUI.h"
 
-#include <string>
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/di/DiContainer.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/services/AdService.h"
 #include "game/storage/Wallet.h"
+#include "game/ui/CoinsParticlesUI.h"
+#include "game/ui/HeadProgressUI.h"
+#include "game/ui/ResultScreenBackgroundUI.h"
+#include "game/ui/ResultScreenMoneyLabelUI.h"
+#include "game/ui/ResultScreenRestartButtonUI.h"
+#include "game/ui/ResultScreenRewardButtonUI.h"
+#include "game/ui/ResultScreenThanksButtonUI.h"
+#include "game/ui/ResultScreenTitleUI.h"
+#include "game/ui/ResultShowTweens.h"
+#include "game/ui/SpinnerLineUI.h"
 #include "game/ui/UITweens.h"
 
 namespace Zorbit {
 
 namespace {
-constexpr float kBackgroundDuration = 0.3f;
-constexpr float kPanelDuration = 0.6f;
-constexpr float kButtonDuration = 0.35f;
+constexpr int kCoinsPerReward = 10;
+constexpr int kMinCoins = 5;
+constexpr int kMaxCoins = 30;
 }  // namespace
 
+int ResultScreenUI::CoinsCountFor(int fullReward) {
+    return std::clamp(fullReward / kCoinsPerReward, kMinCoins, kMaxCoins);
+}
+
 void ResultScreenUI::SetParts(const Parts& parts) {
-    if (_parts.button && _buttonToken != 0) _parts.button->OnClick().RemoveListener(_buttonToken);
+    Unlisten();
     _parts = parts;
-    _buttonToken = 0;
-    if (_parts.button) {
-        _buttonToken = _parts.button->OnClick().AddListener([this] { OnButton(); });
+    Listen();
+}
+
+void ResultScreenUI::Listen() {
+    if (_parts.rewardButton) {
+        _rewardToken =
+            _parts.rewardButton->Clicked().AddListener([this] { OnClickRewardHandler(); });
+        if (_parts.spinnerLine) _parts.rewardButton->Follow(_parts.spinnerLine->Multiplicator());
     }
-    if (_parts.background) _backgroundAlpha = _parts.background->Alpha();
+    if (_parts.thanksButton) {
+        _thanksToken = _parts.thanksButton->Clicked().AddListener([this] { OnThanks(); });
+    }
+    if (_parts.restartButton) {
+        _restartToken = _parts.restartButton->Clicked().AddListener([this] { OnRestart(); });
+    }
+}
+
+void ResultScreenUI::Unlisten() {
+    if (_parts.rewardButton && _rewardToken) {
+        _parts.rewardButton->Clicked().RemoveListener(_rewardToken);
+    }
+    if (_parts.thanksButton && _thanksToken) {
+        _parts.thanksButton->Clicked().RemoveListener(_thanksToken);
+    }
+    if (_parts.restartButton && _restartToken) {
+        _parts.restartButton->Clicked().RemoveListener(_restartToken);
+    }
+    _rewardToken = _thanksToken = _restartToken = 0;
 }
 
 void ResultScreenUI::Construct(Engine::DiContainer& container) {
     LevelResultStatsService& stats = container.Resolve<LevelResultStatsService>();
-    AdService& ad = container.Resolve<AdService>();
-    Setup([&stats] { return stats.CurrentData(); }, &ad, container.Resolve<Wallet>());
+    Setup([&stats] { return stats.CurrentData(); }, &container.Resolve<AdService>(),
+          container.Resolve<Wallet>());
 }
 
 void ResultScreenUI::Setup(DataSource data, AdService* ad, Wallet& wallet) {
@@ -46,70 +78,112 @@ void ResultScreenUI::Setup(DataSource data, AdService* ad, Wallet& wallet) {
 }
 
 void ResultScreenUI::Show(std::function<void()> callback) {
+    UITweens::Kill(_sequence, true);
     _callback = std::move(callback);
+    ++_showing;
+    _waiting = true;
     GetGameObject().SetActive(true);
     _data = _source ? _source() : LevelResultStatsService::Data{};
-    _waiting = true;
     const bool complete = _data.IsLevelComplete();
-    if (_parts.title) _parts.title->SetText(complete ? "LEVEL COMPLETE" : "LEVEL FAILED");
-    const Look& look = complete ? _completeLook : _failedLook;
-    if (_parts.ribbon) _parts.ribbon->SetColor(look.ribbonColor);
-    if (_parts.mark) {
-        _parts.mark->SetSprite(look.mark);
-        _parts.mark->SetColor(look.markColor);
-    }
-    if (_parts.rewardLabel) {
-        const bool paid = _data.LevelReward > 0;
-        _parts.rewardLabel->GetGameObject().SetActive(paid);
-        if (paid) _parts.rewardLabel->SetText("+" + std::to_string(_data.LevelReward) + _coinIcon);
-    }
-    if (_parts.buttonLabel) _parts.buttonLabel->SetText(complete ? "CONTINUE" : "TRY AGAIN");
-    Animate();
-}
+    const int reward = _data.LevelReward;
+    const auto part = [](auto* widget, auto&& show) {
+        return widget ? show(*widget) : ResultShowTweens::Nothing();
+    };
 
-void ResultScreenUI::Animate() {
-    UITweens::Kill(_animation);
-    auto sequence = Engine::Tweens::Sequence();
-    if (_parts.background) {
-        _parts.background->SetAlpha(0.0f);
-        sequence->Append(
-            UITweens::FadeGraphic(*_parts.background, _backgroundAlpha, kBackgroundDuration));
-    }
-    if (_parts.panel) {
-        Engine::Transform& panel = _parts.panel->GetTransform();
-        panel.SetLocalScale(glm::vec3(0.0f));
-        sequence->Join(
-            Engine::Tweens::Scale(panel, 1.0f, kPanelDuration)->SetEase(Engine::Ease::OutBack));
-    }
-    if (_parts.button) {
-        Engine::Transform& button = _parts.button->GetTransform();
-        button.SetLocalScale(glm::vec3(0.0f));
-        sequence->Append(
-            Engine::Tweens::Scale(button, 1.0f, kButtonDuration)->SetEase(Engine::Ease::OutBack));
-    }
+    Engine::SequencePtr sequence = Engine::Tweens::Sequence();
+    sequence->Append(part(_parts.background, [](auto& w) { return w.Show(); }));
+    sequence->Join(part(_parts.title, [&](auto& w) { return w.Show(complete); }));
+    sequence->Join(part(_parts.headProgress,
+                        [&](auto& w) { return w.Show(complete, _data.HeadsProgression); }));
+    sequence->Append(part(_parts.headProgress, [](auto& w) { return w.Play(); }));
+    sequence->Append(part(_parts.spinnerLine, [&](auto& w) { return w.ShowAndPlay(complete); }));
+    sequence->Join(part(_parts.rewardLabel, [&](auto& w) { return w.Show(reward); }));
+    sequence->Join(part(_parts.rewardButton, [&](auto& w) { return w.Show(reward); }));
+    sequence->Join(part(_parts.restartButton, [&](auto& w) { return w.Show(complete); }));
+    sequence->Join(part(_parts.thanksButton, [&](auto& w) { return w.Show(complete); }));
     sequence->SetLink(GetGameObject());
-    _animation = sequence;
+    _sequence = sequence;
 }
 
-void ResultScreenUI::OnButton() {
+int ResultScreenUI::CurrentReward() const {
+    return _source ? _source().LevelReward : _data.LevelReward;
+}
+
+void ResultScreenUI::OnThanks() {
     if (!_waiting) return;
     _waiting = false;
-    if (_data.IsLevelComplete() && _wallet) {
-        const int reward = _source ? _source().LevelReward : _data.LevelReward;
-        _wallet->AddCoins(reward);
-    }
+    if (_wallet) _wallet->AddCoins(CurrentReward());
     Hide();
 }
 
-void ResultScreenUI::Hide() {
+void ResultScreenUI::OnRestart() {
+    if (!_waiting) return;
     _waiting = false;
-    UITweens::Kill(_animation, true);
+    Hide();
+}
+
+void ResultScreenUI::OnClickRewardHandler() {
+    if (!_waiting || !_ad) return;
+    int multiplicator = 1;
+    if (_parts.spinnerLine) {
+        _parts.spinnerLine->StopAndHighlight();
+        multiplicator = _parts.spinnerLine->Multiplicator().Value();
+    }
+    const int fullReward = CurrentReward() * multiplicator;
+    // The answer may come after this showing is over, or after the screen is gone.
+    const auto answers = [this, token = GetAliveToken(), showing = _showing] {
+        return token && showing == _showing && _waiting;
+    };
+    _ad->ShowRewarded(
+        RewardedAdType::LevelMultiReward,
+        [this, answers, fullReward] {
+            if (!answers()) return;
+            _waiting = false;
+            FlyCoinsAndPay(fullReward);
+        },
+        [this, answers] {
+            if (answers() && _parts.spinnerLine) _parts.spinnerLine->Play();
+        });
+}
+
+void ResultScreenUI::FlyCoinsAndPay(int fullReward) {
+    const auto pay = [this, fullReward, token = GetAliveToken(), showing = _showing] {
+        if (!token || showing != _showing) return;
+        if (_wallet) _wallet->AddCoins(fullReward);
+        Hide();
+    };
+    if (!_parts.coinParticles) {
+        pay();
+        return;
+    }
+    Engine::SequencePtr coins = _parts.coinParticles->Spawn(CoinsCountFor(fullReward));
+    // A flight completes once. One still running when the screen hides is completed by Hide,
+    // which pays here. One completed because its widget was disabled from outside (the screen
+    // switched off without Hide, or torn down with the scene after the services are gone) pays
+    // nothing and hides nothing.
+    coins->OnComplete([this, pay] {
+        _coins.reset();
+        if (_hiding || _parts.coinParticles->IsActiveAndEnabled()) pay();
+    });
+    _coins = coins;
+}
+
+void ResultScreenUI::Hide() {
+    if (_hiding) return;
+    _hiding = true;
+    _waiting = false;
+    UITweens::Kill(_sequence, true);
+    if (Engine::TweenPtr coins = std::exchange(_coins, nullptr)) coins->Kill(true);
+    if (_parts.spinnerLine) _parts.spinnerLine->Stop();
     GetGameObject().SetActive(false);
+    _hiding = false;
     if (auto callback = std::exchange(_callback, nullptr)) callback();
 }
 
 void ResultScreenUI::OnDestroy() {
-    UITweens::Kill(_animation);
+    Unlisten();
+    UITweens::Kill(_sequence);
+    UITweens::Kill(_coins);
 }
 
 }  // namespace Zorbit

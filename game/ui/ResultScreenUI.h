@@ -1,26 +1,35 @@
 #pragma once
-// ResultScreenUI: the screen after every level: victory or defeat, the level's reward and the way
-// on. This first version has the title, the reward with the coin icon and one button; the
-// multiplier spinner with its advert button, the thanks and restart buttons as separate widgets,
-// the head progress and the flying coins arrive later.
+// ResultScreenUI: the screen after every level: victory or defeat, the progress towards the next
+// collectible head, the level's reward with the multiplier spinner, and the way on.
 //
 // Contract:
 // - Show(callback): remembers the callback, activates the screen, copies the result record
-//   (LevelResultStatsService::CurrentData) and shows "LEVEL COMPLETE" or "LEVEL FAILED", the
-//   reward ("+" and the number with the coin icon, only when it is above 0) and one button:
-//   "CONTINUE" after a success, "TRY AGAIN" after a failure.
-// - The button, pressed while the screen waits: after a success it adds the record's LevelReward,
-//   read again at the press, to the wallet; after a failure it adds nothing. Then the screen hides
-//   (Hide). Each showing pays at most once and hides once, so a second press does nothing.
-// - Hide(): deactivates the screen and runs the remembered callback, once.
-// - Setup is the seam Construct uses: the record's source, the advert service (for the advert
-//   buttons to come) and the wallet.
+//   (LevelResultStatsService::CurrentData) and builds the show sequence in one go: the background
+//   fades in; with it the title drops in and the head progress scales in; then the progress
+//   plays (dissolve, and on an opened head the punch and the stars); then the spinner scales in
+//   (its pointer already sweeping from the moment of Show) with the reward label, the reward
+//   button, the restart button and the thanks button, whose label fades in after its delay.
+//   A failed level shows only the restart button; a complete level the thanks button, and the
+//   reward label and reward button only for a reward above 0.
+// - Leaving, each exactly once per showing (the first way taken wins; presses after it, and
+//   advert answers for an earlier showing, do nothing):
+//   - thanks: adds the record's LevelReward, read again at the press, to the wallet, then Hide;
+//   - restart: Hide, paying nothing;
+//   - reward: stops the spinner on its cell (highlighted), asks for the LevelMultiReward rewarded
+//     advert for LevelReward x that cell's multiplier. On its reward the screen is committed (no
+//     other button pays or hides any more), coins fly to the money label (count: the full reward
+//     / 10, kept within 5 .. 30) and when they land the full reward is added and the screen
+//     hides (coins still flying when the screen hides are completed and paid first; coins cut
+//     short because the screen was switched off without Hide, or torn down, pay nothing).
+//     On an abort the spinner plays again from its start and every button stays. When no
+//     advert is available nothing answers: the spinner stays stopped and a new press asks again.
+//     Without an advert service the press does nothing.
+// - Hide(): completes the show sequence, stops the spinner, deactivates the screen and runs the
+//   remembered callback, once.
+// - Construct resolves the record's source, the advert service and the wallet; Setup is the same
+//   seam for tests.
 
 #include <functional>
-
-#include <glm/vec4.hpp>
-
-#include "engine/ui/Sprite.h"
 
 #include "engine/core/Component.h"
 #include "engine/di/IInjectable.h"
@@ -28,16 +37,18 @@
 #include "engine/ui/UIEvent.h"
 #include "game/levelend/LevelResultStatsService.h"
 
-namespace Engine {
-class Button;
-class Image;
-class RectTransform;
-class Text;
-}  // namespace Engine
-
 namespace Zorbit {
 
 class AdService;
+class CoinsParticlesUI;
+class HeadProgressUI;
+class ResultScreenBackgroundUI;
+class ResultScreenMoneyLabelUI;
+class ResultScreenRestartButtonUI;
+class ResultScreenRewardButtonUI;
+class ResultScreenThanksButtonUI;
+class ResultScreenTitleUI;
+class SpinnerLineUI;
 class Wallet;
 
 class ResultScreenUI : public Engine::Component, public Engine::IInjectable {
@@ -45,61 +56,60 @@ public:
     using DataSource = std::function<LevelResultStatsService::Data()>;
 
     struct Parts {
-        Engine::Image* background = nullptr;
-        Engine::RectTransform* panel = nullptr;
-        Engine::Text* title = nullptr;
-        Engine::Text* rewardLabel = nullptr;
-        Engine::Button* button = nullptr;
-        Engine::Text* buttonLabel = nullptr;
-        Engine::Image* ribbon = nullptr;  // the title's band
-        Engine::Image* mark = nullptr;    // the big icon under the title
+        ResultScreenTitleUI* title = nullptr;
+        HeadProgressUI* headProgress = nullptr;
+        ResultScreenMoneyLabelUI* rewardLabel = nullptr;
+        SpinnerLineUI* spinnerLine = nullptr;
+        ResultScreenRewardButtonUI* rewardButton = nullptr;
+        ResultScreenThanksButtonUI* thanksButton = nullptr;
+        ResultScreenRestartButtonUI* restartButton = nullptr;
+        ResultScreenBackgroundUI* background = nullptr;
+        CoinsParticlesUI* coinParticles = nullptr;
     };
-    // How the card reads for a success and for a failure: the band's colour, the mark and its
-    // colour, so a failed level never looks like a won one.
-    struct Look {
-        glm::vec4 ribbonColor{1.0f};
-        Engine::Sprite mark;
-        glm::vec4 markColor{1.0f};
-    };
+
+    // Coins that fly for a full reward.
+    static int CoinsCountFor(int fullReward);
 
     void SetParts(const Parts& parts);
-    void SetLooks(const Look& complete, const Look& failed) {
-        _completeLook = complete;
-        _failedLook = failed;
-    }
+    const Parts& GetParts() const { return _parts; }
     void Construct(Engine::DiContainer& container) override;
     void Setup(DataSource data, AdService* ad, Wallet& wallet);
-
-    void SetCoinIcon(std::string icon) { _coinIcon = std::move(icon); }
 
     void Show(std::function<void()> callback);
     void Hide();
 
     // The record copied by the last Show.
     const LevelResultStatsService::Data& ShownData() const { return _data; }
-    // Between a Show and the press that leaves the screen.
+    // Between a Show and the moment a way out is taken.
     bool IsWaiting() const { return _waiting; }
 
 protected:
     void OnDestroy() override;
 
 private:
-    void OnButton();
-    void Animate();
+    void Listen();
+    void Unlisten();
+    void OnClickRewardHandler();
+    void OnThanks();
+    void OnRestart();
+    void FlyCoinsAndPay(int fullReward);
+    int CurrentReward() const;
 
     Parts _parts;
     DataSource _source;
     AdService* _ad = nullptr;
     Wallet* _wallet = nullptr;
-    std::string _coinIcon = " <sprite=0/>";
     LevelResultStatsService::Data _data;
     std::function<void()> _callback;
-    Look _completeLook;
-    Look _failedLook;
     bool _waiting = false;
-    float _backgroundAlpha = -1.0f;
-    Engine::UIEvent<>::Token _buttonToken = 0;
-    Engine::TweenPtr _animation;
+    bool _hiding = false;
+    // Counts showings, so an advert's late answer is matched to the showing that asked.
+    unsigned _showing = 0;
+    Engine::UIEvent<>::Token _rewardToken = 0;
+    Engine::UIEvent<>::Token _thanksToken = 0;
+    Engine::UIEvent<>::Token _restartToken = 0;
+    Engine::TweenPtr _sequence;
+    Engine::TweenPtr _coins;
 };
 
 }  // namespace Zorbit
