@@ -48,7 +48,10 @@
 #include "game/storage/GameStorage.h"
 #include "game/track/AdHeadFlaskFactoryConfig.h"
 #include "game/track/CoinsCollectorConfig.h"
+#include "game/ui/HeadProgressUI.h"
+#include "game/ui/HeadSkinColors.h"
 #include "game/ui/MainCanvasBuilder.h"
+#include "game/ui/ResultScreenUI.h"
 #include "game/ui/RewardPraiseConfig.h"
 #include "game/ui/ShopRoom.h"
 
@@ -129,6 +132,11 @@ void GameScene::Build(Engine::Scene& scene, Engine::AudioSystem& audioSystem) {
     _content.Config.ShootLine->ApplyTo(*character.ShootLine());
     MainCamera& camera = BuildMainCamera(scene);
     MainCanvas& canvas = BuildMainCanvas(scene);
+    // The result screen's head progress shows each head in its own skin colour.
+    if (canvas.Result && canvas.Result->GetParts().headProgress) {
+        canvas.Result->GetParts().headProgress->SetHeadColors(
+            HeadSkinColors(_content.Heads->Heads));
+    }
     AudioService& audio = BuildAudioService(scene, audioSystem);
     // The game's sounds, synthesized once: the effects service and the heads' shouts take their
     // records; the records keep the clips alive, so the bank goes when the scene is built.
