@@ -63,6 +63,7 @@
 #include "game/ui/RewardPraiseConfig.h"
 #include "game/ui/RewardPraiseService.h"
 #include "game/ui/ShopRoom.h"
+#include "platform/haptics/Haptics.h"
 
 namespace Zorbit {
 
@@ -95,7 +96,13 @@ void MainInstaller::InstallServices(Engine::DiContainer& c) {
     BindService<VeltoAnalytic>(c, WithArgs<GameStorage>{});
     BindService<AdService>(c, WithArgs<AdServiceConfig, DVRWrapper, GameStorage>{});
     BindService<AdAnalyticObserver>(c, WithArgs<AdService, VeltoAnalytic>{});
-    BindService<HapticService>(c, WithArgs<GameStorage>{});
+    // Pulses go to SDL's first haptic device when there is one, else they are logged.
+    BindService<HapticService>(
+        c, Engine::DiContainer::Factory<HapticService>([](Engine::DiContainer& container) {
+            return std::make_unique<HapticService>(
+                container.Resolve<GameStorage>(),
+                std::make_unique<Platform::Haptics>(Platform::Haptics::WithSdlDevice()));
+        }));
     BindService<Wallet>(c, WithArgs<GameStorage>{});
     BindService<FightService>(c, WithArgs<FightServiceConfig, PursueService>{});
     BindService<FinalTrackService>(c, WithArgs<PursueService, GameStorage, DVRWrapper>{});

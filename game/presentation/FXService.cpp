@@ -66,6 +66,17 @@ void FXService::Initialize() {
     _mainComposite.Add(_fight.FightFinished.Subscribe([this](bool won) {
         if (won) PlayFx(_config.VictorySound);
     }));
+    _mainComposite.Add(_fight.FightMeleeHit.Subscribe([this](const FightService::Hit& hit) {
+        // The attacker's sound, then the defender's.
+        PlayFx(HitSoundOf(*hit.first, *hit.first));
+        PlayFx(HitSoundOf(*hit.second, *hit.second));
+        Pulse(IsDead(*hit.first) || IsDead(*hit.second) ? HapticKind::Heavy
+                                                        : HapticKind::Selection);
+    }));
+    _mainComposite.Add(_fight.FightRangeHit.Subscribe([this](const FightService::Hit& hit) {
+        PlayFx(HitSoundOf(*hit.second, *hit.first));
+        Pulse(IsDead(*hit.second) ? HapticKind::Heavy : HapticKind::Selection);
+    }));
     _mainComposite.Add(
         _finalTrack.FinalTrackFinished.Subscribe([this] { PlayFx(_config.VictorySound); }));
     _mainComposite.Add(_finalTrack.ObstacleCollision.Subscribe([this] {
@@ -79,6 +90,18 @@ void FXService::Initialize() {
     _mainComposite.Add(_lose.OnLoseStarted().Subscribe([this](CharacterLoseService::LoseType type) {
         if (type == CharacterLoseService::LoseType::Head) PlayFx(_config.ChewSound);
     }));
+}
+
+bool FXService::IsDead(const Head& head) {
+    return head.Health && head.Health->IsEmpty().Value();
+}
+
+// The die sound when `hurt` has no hit points left, else the blade hit for a striker below stage 2
+// and the heavy hit from stage 2 on.
+const SoundData& FXService::HitSoundOf(const Head& hurt, const Head& striker) const {
+    if (IsDead(hurt)) return _config.DieSound;
+    return const_cast<Head&>(striker).EvolveStage().Stage().Value() < 2 ? _config.HitBladeSound
+                                                                        : _config.HitSound;
 }
 
 void FXService::Dispose() {

@@ -92,6 +92,8 @@ public:
     const Head* LastHead() const { return _lastHead; }
 
 private:
+    static bool IsDead(const Head& head);
+    const SoundData& HitSoundOf(const Head& hurt, const Head& striker) const;
     struct LevelHead {
         Head* head;
         Engine::AliveToken alive;

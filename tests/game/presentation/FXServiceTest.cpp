@@ -468,3 +468,51 @@ TEST_F(FXServiceTest, FinishStopsBothSoundsAndEndsTheLevelsFeedback) {
 }
 
 }  // namespace
+
+namespace {
+
+// --- fight hits: each struck head's sound, and the pulse by whether one died ---
+
+class FXFightHits : public FXServiceTest {
+protected:
+    Head& Fighter(int stage, bool dead) {
+        Head& head = SpawnStarted(HeadTest::ThreeStageHead());
+        head.SetEvolve(stage);
+        head.Health = std::make_unique<Zorbit::HealthModel>(3);
+        if (dead) head.Health->TakeDamage(3);
+        return head;
+    }
+    // Plays the hit with exactly one of the three sounds given clips; returns the one-shots it
+    // started.
+    int OneShotsWith(SoundData ShootFXServiceConfig::*sound, const std::function<void()>& hit) {
+        fxConfig.DieSound = fxConfig.HitSound = fxConfig.HitBladeSound = SoundData::Empty();
+        fxConfig.*sound = Named("hit");
+        const int before = FxOneShots();
+        hit();
+        return FxOneShots() - before;
+    }
+    Zorbit::FightService& Fight() { return Get<Zorbit::FightService>(); }
+};
+
+TEST_F(FXFightHits, AMeleeKillSoundsTheBladeForTheStrikerAndDeathForTheVictim) {
+    storage->Haptic.SetValue(true);
+    Head& striker = Fighter(1, false);
+    Head& victim = Fighter(2, true);
+    const auto hit = [&] { Fight().FightMeleeHit.OnNext({&striker, &victim}); };
+    EXPECT_EQ(OneShotsWith(&ShootFXServiceConfig::HitBladeSound, hit), 1);
+    EXPECT_EQ(OneShotsWith(&ShootFXServiceConfig::DieSound, hit), 1);
+    EXPECT_EQ(OneShotsWith(&ShootFXServiceConfig::HitSound, hit), 0);
+    EXPECT_TRUE(Same(pulses, Expected({HapticKind::Heavy, HapticKind::Heavy, HapticKind::Heavy})));
+}
+
+TEST_F(FXFightHits, ARangedHitSoundsByTheShootersStageAndPulsesLightlyWithoutADeath) {
+    storage->Haptic.SetValue(true);
+    Head& shooter = Fighter(2, false);
+    Head& target = Fighter(0, false);
+    const auto hit = [&] { Fight().FightRangeHit.OnNext({&shooter, &target}); };
+    EXPECT_EQ(OneShotsWith(&ShootFXServiceConfig::HitSound, hit), 1);
+    EXPECT_EQ(OneShotsWith(&ShootFXServiceConfig::HitBladeSound, hit), 0);
+    EXPECT_TRUE(Same(pulses, Expected({HapticKind::Selection, HapticKind::Selection})));
+}
+
+}  // namespace
