@@ -43,7 +43,7 @@
 #include "game/track/AdHeadFlaskFactory.h"
 #include "game/track/AdHeadFlaskFactoryConfig.h"
 #include "tests/engine/core/Journal.h"
-#include "tests/game/storage/FakeRemoteKit.h"
+#include "tests/game/services/RecordingKit.h"
 
 namespace HeadTest {
 
@@ -157,7 +157,7 @@ protected:
     }
 
     Zorbit::HeadConfig config = TestHeadConfig();
-    GameStorageTest::FakeRemoteKit kit;
+    ServicesTest::RecordingKit kit;
     std::unique_ptr<Engine::Scene> scene;
     std::unique_ptr<Engine::DiContainer> container;
     Zorbit::CharcterService* character = nullptr;

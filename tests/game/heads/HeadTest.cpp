@@ -297,6 +297,7 @@ TEST_F(HeadFixture, CaughtHeadStopsReactingToAnything) {
 
 TEST_F(HeadFixture, RewardHeadWithoutAnAdvertFadesAwayAndHidesItsFlask) {
     kit.tuned["I_RV_HEAD_THIRST"] = 2;
+    kit.ReportRewardedAvailability(false);
     Zorbit::Head& head = Spawn(ThreeStageHead());
     head.SetRewardAd();
     Frames(1);
@@ -322,6 +323,56 @@ TEST_F(HeadFixture, RewardHeadWithoutAnAdvertFadesAwayAndHidesItsFlask) {
     EXPECT_FALSE(head.GetGameObject().ActiveSelf());
     EXPECT_NEAR(flask->GetTransform().LocalScale().x, 0.0f, 1e-4f);
     EXPECT_EQ(Get<Zorbit::PursueService>().Count(), 0u);
+}
+
+// Stages bought in the shop raise a track head as it starts waiting for water; a head the
+// level already placed higher keeps its own stage.
+TEST_F(HeadFixture, TheStoredStageRaisesAHeadOnEnteringThirstButNeverLowersIt) {
+    Get<Zorbit::EvolveHeadsRepository>().UpgradeEvolveFor(7);
+    Zorbit::Head& raised = SpawnStarted(ThreeStageHead(7));
+    EXPECT_EQ(raised.EvolveStage().Stage().Value(), 1);
+    Zorbit::HeadDescription higher = ThreeStageHead(7);
+    higher.StartStage = 2;
+    Zorbit::Head& kept = SpawnStarted(higher, {2.0f, 0.0f, 60.0f});
+    EXPECT_EQ(kept.EvolveStage().Stage().Value(), 2);
+    Zorbit::Head& other = SpawnStarted(ThreeStageHead(8), {-2.0f, 0.0f, 60.0f});
+    EXPECT_EQ(other.EvolveStage().Stage().Value(), 0);
+}
+
+// The advert's outcome decides: a reward keeps the head (stored once) and makes the runner
+// immortal for the rest of the level; closing the advert early kills the head.
+TEST_F(HeadFixture, RewardHeadOffersAnAdvertWhoseOutcomeDecidesItsFate) {
+    kit.tuned["I_RV_HEAD_THIRST"] = 1;
+    auto fill = [&](int id) -> Zorbit::Head& {
+        Zorbit::Head& head = Spawn(ThreeStageHead(id));
+        head.SetRewardAd();
+        Frames(1);
+        auto* jar =
+            scene->Find("AdHeadFlask")->GetComponentInChildren<Zorbit::WaterShootable>(true);
+        jar->Shoot(0.2f, 1, false);
+        Frames(30);  // the fill's duration passes and the advert is asked for
+        return head;
+    };
+    Zorbit::Head& kept = fill(11);
+    EXPECT_EQ(kit.Take(), std::vector<std::string>{"ShowRewardedVideo RewardHead"});
+    EXPECT_FALSE(Get<Zorbit::CharacterImmortalityService>().IsImmortal());
+    kit.EarnReward();
+    kit.CloseRewarded();
+    EXPECT_TRUE(Get<Zorbit::RewardHeadRepository>().Contain(11));
+    EXPECT_TRUE(Get<Zorbit::CharacterImmortalityService>().IsImmortal());
+    FramesUntil(kept, State::Pursue, 120);
+    EXPECT_EQ(kept.CurrentState(), State::Pursue);
+    EXPECT_EQ(Get<Zorbit::PursueService>().Count(), 1u);
+
+    scene->Find("AdHeadFlask")->SetActive(false);  // the next lookup finds the new flask
+    Get<Zorbit::CharacterImmortalityService>().DisableGameImmortal();
+    Zorbit::Head& lost = fill(12);
+    EXPECT_EQ(kit.Take(), std::vector<std::string>{"ShowRewardedVideo RewardHead"});
+    kit.CloseRewarded();  // closed before the reward
+    EXPECT_EQ(lost.CurrentState(), State::Kill);
+    EXPECT_FALSE(Get<Zorbit::RewardHeadRepository>().Contain(12));
+    EXPECT_FALSE(Get<Zorbit::CharacterImmortalityService>().IsImmortal());
+    EXPECT_EQ(Get<Zorbit::PursueService>().Count(), 1u);
 }
 
 }  // namespace
