@@ -49,6 +49,20 @@ PublisherKit::PublisherKit(PublisherKitOptions options)
 
 PublisherKit::~PublisherKit() {
     Engine::FrameEvents::Unsubscribe(_frameHandle);
+    ReleaseGameTime();
+}
+
+void PublisherKit::HoldGameTime() {
+    if (_holdingTime) return;
+    _holdingTime = true;
+    _heldTimeScale = Engine::Time::TimeScale();
+    Engine::Time::SetTimeScale(0.0f);
+}
+
+void PublisherKit::ReleaseGameTime() {
+    if (!_holdingTime) return;
+    _holdingTime = false;
+    Engine::Time::SetTimeScale(_heldTimeScale);
 }
 
 bool PublisherKit::GetRemoteBool(std::string_view key, bool defaultValue) {
@@ -99,6 +113,7 @@ void PublisherKit::ShowInterstitial(std::string_view placementName, std::string_
     }
     _overlay = {};
     _overlay.kind = AdOverlayKind::Interstitial;
+    HoldGameTime();
     _overlay.placementName = std::string(placementName);
     _overlay.secondsLeft = std::max(0.0f, _options.interstitialCloseDelay);
     _overlayDuration = _overlay.secondsLeft;
@@ -122,6 +137,7 @@ void PublisherKit::ShowRewardedVideo(std::string_view placementName, std::string
     }
     _overlay = {};
     _overlay.kind = AdOverlayKind::Rewarded;
+    HoldGameTime();
     _overlay.placementName = std::string(placementName);
     _overlay.secondsLeft = std::max(0.0f, _options.rewardedDuration);
     _overlayDuration = _overlay.secondsLeft;
@@ -178,6 +194,7 @@ bool PublisherKit::CloseAd() {
     const AdOverlayState closed = _overlay;
     const AdInfo info = _overlayInfo;
     _overlay = {};
+    ReleaseGameTime();
     if (closed.kind == AdOverlayKind::Interstitial) {
         RecordAd("closed", info, closed.placementName);
         OnInterstitialClosed.Raise(info);

@@ -16,6 +16,10 @@
 // - Rewarded availability is the setting and no advert on screen; whenever it differs
 //   from the last value raised, OnRewardedAvailabilityChanged follows: at once when the
 //   setting or CloseAd changes it, otherwise at the next Update.
+// - While an interstitial or rewarded advert is on screen the game's scaled time stands still
+//   (Time::TimeScale 0), as a phone pauses the game under a full-screen advert: the runner does
+//   not run on into what stands before him while the player watches. CloseAd (and the kit's
+//   destruction) puts the scale the game had back before raising the closed events.
 
 #include <filesystem>
 #include <functional>
@@ -97,6 +101,8 @@ private:
     void Defer(std::function<void()> action);
     void RaiseAvailabilityIfChanged();
     void RecordAd(std::string_view what, const AdInfo& info, std::string_view placementName);
+    void HoldGameTime();
+    void ReleaseGameTime();
 
     PublisherKitOptions _options;
     RemoteConfig _remote;
@@ -111,6 +117,8 @@ private:
     BannerPosition _bannerPosition = BannerPosition::Bottom;
     bool _lastRewardedAvailability = false;
     Engine::FrameEvents::Handle _frameHandle = 0;
+    bool _holdingTime = false;
+    float _heldTimeScale = 1.0f;
 };
 
 }  // namespace Platform

@@ -91,6 +91,37 @@ TEST_F(PublisherKitTest, RewardedClosedEarlyIsAbortedWithClosedAlone) {
     EXPECT_EQ(events.size(), 2u);
 }
 
+// The game stands still under a full-screen advert and runs on at its own scale once it closes,
+// whether it was earned, aborted or an interstitial; the kit's countdown runs meanwhile.
+TEST_F(PublisherKitTest, GameTimeStandsStillWhileAnAdvertIsOnScreen) {
+    Engine::Time::Reset();
+    Engine::Time::SetTimeScale(0.5f);
+    kit.ShowRewardedVideo("reward_head");
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+    Run(5.1f);
+    EXPECT_TRUE(kit.Overlay().rewardEarned) << "the countdown runs on unscaled time";
+    float scaleWhenRewarded = -1.0f;
+    kit.OnRewarded.Add(
+        [&](const AdReward&, const AdInfo&) { scaleWhenRewarded = Engine::Time::TimeScale(); });
+    EXPECT_TRUE(kit.CloseAd());
+    EXPECT_EQ(scaleWhenRewarded, 0.5f) << "the reward's handlers run with the game moving";
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.5f);
+
+    kit.ShowRewardedVideo("reward_head");
+    kit.ShowInterstitial("level_end");  // refused while one is up: nothing more to undo
+    Run(1.0f);
+    EXPECT_TRUE(kit.CloseAd());  // aborted
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.5f);
+
+    {
+        PublisherKit other(Options());
+        other.ShowInterstitial("level_end");
+        EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+    }
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.5f) << "a kit that goes away lets time run again";
+    Engine::Time::Reset();
+}
+
 TEST_F(PublisherKitTest, InterstitialIsNotClosableBeforeItsCountdown) {
     kit.ShowInterstitial("level_end");
     EXPECT_FALSE(kit.IsInterstitialAvailable());
