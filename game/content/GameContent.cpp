@@ -60,8 +60,12 @@ GameContent Load(const ContentFiles& files, const ContentRegistry& registry,
         RegisterPlaceholderHeads(withHeads.Objects, *content.Heads);
     }
     if (auto gates = LoadGateViewAssets(validator, WorldLabelFont());
-        gates && !withHeads.Objects.Find("Gate")) {
-        RegisterGateObjects(withHeads.Objects, *gates);
+        !withHeads.Objects.Find("Gate")) {
+        if (gates) {
+            RegisterGateObjects(withHeads.Objects, *gates);
+        } else {
+            RegisterGatesLeftOut(withHeads.Objects);
+        }
     }
     content.Levels = ReadLevelLists(validator, withHeads, built);
     content.Rewards = ReadRewards(validator);

@@ -183,4 +183,11 @@ void RegisterGateObjects(PlacedObjectRegistry& registry, const GateViewAssets& a
     });
 }
 
+void RegisterGatesLeftOut(PlacedObjectRegistry& registry) {
+    for (const char* type : {"Gate", "GatePair"}) {
+        registry.Register(
+            type, [](const ContentNode&) { return std::optional<PlacedObjectRegistry::Spawn>(); });
+    }
+}
+
 }  // namespace Zorbit

@@ -24,6 +24,9 @@
 //   PlacedObjectRegistry does). Their builders report every problem of an object's fields,
 //   including a boost-view gate whose currency the dictionary lacks, and then build nothing.
 //   The registered builders keep a copy of the assets.
+// - RegisterGatesLeftOut registers the same two types for content whose dictionary is broken:
+//   every gate is then left out of its level without a problem of its own, so one broken file
+//   gives the lines of that file and not one more per gate placed anywhere.
 
 #include <memory>
 #include <optional>
@@ -44,5 +47,6 @@ inline constexpr const char* kBoostGateViewFile = "config/BoostGateView.json";
 std::optional<GateViewAssets> LoadGateViewAssets(ContentValidator& validator,
                                                  std::shared_ptr<const Engine::Font> font);
 void RegisterGateObjects(PlacedObjectRegistry& registry, const GateViewAssets& assets);
+void RegisterGatesLeftOut(PlacedObjectRegistry& registry);
 
 }  // namespace Zorbit

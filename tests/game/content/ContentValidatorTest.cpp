@@ -3,6 +3,7 @@
 #include <functional>
 #include <ostream>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,21 @@ std::function<void(OverlayFiles&, const std::string&)> Edit(std::function<void(j
     };
 }
 
+// The shipped levels mix placeholders with gates, coins and walls; a case that edits a
+// placeholder first moves the first one (or the reward one) to the index its path names, so the
+// expected path stays put whatever the designers place before it.
+json& PlaceholderAt(json& level, std::size_t index, bool reward = false) {
+    json& objects = level["objects"];
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const json& o = objects[i];
+        if (o["type"] == "PlaceholderHead" && (o["strategy"] == "Reward") == reward) {
+            std::swap(objects[i], objects[index]);
+            return objects[index];
+        }
+    }
+    throw std::runtime_error("the level has no such placeholder");
+}
+
 class ContentFaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 // One fault gives exactly one line, naming the file and the JSON path of the fault.
@@ -119,7 +135,7 @@ const FaultCase kFaults[] = {
     {"NoFinalTrack", "levels/level05.json", Edit([](json& j) { j["finalTracks"]["count"] = 0; }),
      "/finalTracks/count", "no final track"},
     {"UnknownObjectType", "levels/level01.json",
-     Edit([](json& j) { j["objects"][1]["type"] = "Windmill"; }), "/objects/1/type",
+     Edit([](json& j) { PlaceholderAt(j, 1)["type"] = "Windmill"; }), "/objects/1/type",
      "unknown object type \"Windmill\""},
     {"BadColourText", "levels/level06.json", Edit([](json& j) { j["background"] = "#12345"; }),
      "/background", "is not a colour"},
@@ -186,19 +202,16 @@ const FaultCase kFaults[] = {
      Edit([](json& j) { j["groups"][0]["heads"][1]["id"] = 42; }), "/groups/0/heads/1/id",
      "unknown head id 42"},
     {"PlaceholderGroupWithNoHeadOpenAtStart", "levels/level01.json",
-     Edit([](json& j) { j["objects"][0]["group"] = 2; }), "/objects/0/group",
+     Edit([](json& j) { PlaceholderAt(j, 0)["group"] = 2; }), "/objects/0/group",
      "head group 2 has no head open at level 0"},
     {"PlaceholderUnknownGroup", "levels/level02.json",
-     Edit([](json& j) { j["objects"][0]["group"] = 7; }), "/objects/0/group",
+     Edit([](json& j) { PlaceholderAt(j, 0)["group"] = 7; }), "/objects/0/group",
      "there is no head group 7"},
-    {"RewardPlaceholderUnknownHead", "levels/level04.json", Edit([](json& j) {
-         for (json& object : j["objects"]) {
-             if (object["strategy"] == "Reward") object["defaultHeadId"] = 99;
-         }
-     }),
+    {"RewardPlaceholderUnknownHead", "levels/level04.json",
+     Edit([](json& j) { PlaceholderAt(j, 4, true)["defaultHeadId"] = 99; }),
      "/objects/4/defaultHeadId", "unknown head id 99"},
     {"PlaceholderUnknownStrategy", "levels/level03.json",
-     Edit([](json& j) { j["objects"][2]["strategy"] = "Nearest"; }), "/objects/2/strategy",
+     Edit([](json& j) { PlaceholderAt(j, 2)["strategy"] = "Nearest"; }), "/objects/2/strategy",
      "unknown name \"Nearest\""},
     {"HeadIdUsedTwice", "heads.json", Edit([](json& j) {
          json copy = j["heads"][0];
@@ -337,7 +350,8 @@ TEST(PlacedObjectRegistryTest, BuildersReadTheirOwnFieldsAndRegisterOnce) {
     files.Replace("levels/level01.json", level.dump());
     const auto problems = Zorbit::ValidateContent(files, registry);
     ASSERT_EQ(problems.size(), 1u) << Lines(problems);
-    EXPECT_EQ(problems[0].Path, "/objects/" + std::to_string(level["objects"].size() - 1) + "/strength");
+    EXPECT_EQ(problems[0].Path,
+              "/objects/" + std::to_string(level["objects"].size() - 1) + "/strength");
 }
 
 TEST(ContentProblemTest, PrintsOneLine) {

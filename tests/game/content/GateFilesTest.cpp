@@ -188,6 +188,23 @@ TEST_P(GateFaultTest, GivesExactlyOneLineNamingFileAndPath) {
     }
 }
 
+// Every shipped level without its gates.
+void WithoutShippedGates(OverlayFiles& files) {
+    const json lists = files.Shipped("levels/lists.json");
+    for (const json& list : lists["lists"]) {
+        for (const json& name : list["levels"]) {
+            const std::string file = "levels/" + name.get<std::string>() + ".json";
+            json level = files.Shipped(file);
+            json& objects = level["objects"];
+            for (std::size_t i = objects.size(); i-- > 0;) {
+                const std::string type = objects[i]["type"];
+                if (type == "Gate" || type == "GatePair") objects.erase(i);
+            }
+            files.Replace(file, level.dump(2));
+        }
+    }
+}
+
 std::function<void(OverlayFiles&)> Adds(json object) {
     return [object](OverlayFiles& files) { AddObject(files, object); };
 }
@@ -209,6 +226,7 @@ const GateFault kGateFaults[] = {
      "/objects/new/data/currency", "unknown currency \"BoostPower\""},
     {"BoostViewLacksTheCurrency",
      [](OverlayFiles& files) {
+         WithoutShippedGates(files);  // they use every currency of the dictionary
          EditDictionary(files, [](json& d) { d.erase("BoostRate"); });
          AddObject(files, Placed("Gate", 0.5f, Gate("boost", "BoostRate", 0.1f)));
      },

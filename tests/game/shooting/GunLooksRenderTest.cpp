@@ -19,6 +19,7 @@
 #include "game/shooting/Hose.h"
 #include "game/shooting/ShootLine.h"
 #include "game/shooting/WaterJertView.h"
+#include "game/track/Coin.h"
 #include "tests/engine/render/GlTestSession.h"
 #include "tests/game/core/GameSceneFixture.h"
 
@@ -67,6 +68,12 @@ TEST_F(GunLooksRender, TheJetAndTheHoseArePlainFromTheFollowCameraAtEveryCost) {
     ASSERT_TRUE(RunUntil(GameCoreTest::State::Game, 10));
     // The weak guns of the first costs cannot fill the heads in time; the run must go on.
     Get<Zorbit::CharacterImmortalityService>().EnableGameImmortal();
+    // Coins flying to the money label would cross the jet and blur the comparison.
+    for (Engine::GameObject* root : scene->GetRootGameObjects()) {
+        for (Zorbit::Coin* coin : root->GetComponentsInChildren<Zorbit::Coin>()) {
+            coin->GetGameObject().SetActive(false);
+        }
+    }
     Zorbit::ShootLine& line = *Runner().ShootLine();
     auto* jet = line._startPoint->GetGameObject().GetComponent<Zorbit::WaterJertView>();
     ASSERT_NE(jet, nullptr);
