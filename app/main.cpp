@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -253,7 +254,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (const std::string bad = CheckPaths(options); !bad.empty()) return Fail(kBadInput, bad);
-    if (options.seed) Engine::Random::InitState(*options.seed);
+    // Every run draws its own random choices (the heads a level places, among others) unless a
+    // seed is given to replay one.
+    Engine::Random::InitState(options.seed ? *options.seed : std::random_device{}());
     // SDL is never shut down here: unloading the GL driver leaks inside Mesa (see
     // Window.h); the process exit releases it.
     switch (options.Mode()) {
