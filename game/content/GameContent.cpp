@@ -56,6 +56,7 @@ GameContent Load(const ContentFiles& files, const ContentRegistry& registry,
     });
     // The types checked against other files; a caller that registered one keeps its own.
     ContentRegistry withHeads = registry;
+    if (!withHeads.Heads) withHeads.Heads = content.Heads.get();
     if (!withHeads.Objects.Find("PlaceholderHead")) {
         RegisterPlaceholderHeads(withHeads.Objects, *content.Heads);
     }

@@ -7,6 +7,7 @@
 #include "engine/spline/SplinePath.h"
 #include "game/content/ContentReaders.h"
 #include "game/content/ContentValidator.h"
+#include "game/content/HeadsContent.h"
 #include "game/content/PlacedObjectRegistry.h"
 #include "game/level/LevelGunsStorage.h"
 #include "game/level/LevelTemplateBuilder.h"
@@ -98,10 +99,20 @@ void ReadGun(const ContentNode& level, LevelLayout& layout,
     }
 }
 
+// Whether the head id at `key` names a kind of head (always, when the kinds are not known); a
+// problem on that field when it does not.
+bool CheckHeadId(const ContentNode& object, std::string_view key, int id,
+                 const HeadsContent* heads) {
+    if (!heads || heads->FindTemplate(id)) return true;
+    if (auto field = object.OptionalField(key)) {
+        field->Problem("unknown head id " + std::to_string(id), "the id of a head in heads.json");
+    }
+    return false;
+}
+
 // "arena": {"pointsInRow": n, "enemies": [{"id": head id, "stage": s}, ...]}; "enemies" may be
-// left out (an arena without enemies is won at once). The ids are looked up when the level is
-// built, against the collection's heads.
-void ReadArena(const ContentNode& level, LevelLayout& layout) {
+// left out (an arena without enemies is won at once).
+void ReadArena(const ContentNode& level, LevelLayout& layout, const HeadsContent* heads) {
     const std::string arenaShape = "{\"pointsInRow\": n, \"enemies\": [...]}";
     auto arena = level.Field("arena", arenaShape);
     if (!arena || !arena->ExpectObject(arenaShape)) return;
@@ -120,7 +131,8 @@ void ReadArena(const ContentNode& level, LevelLayout& layout) {
         if (!element.ExpectObject(enemyShape)) continue;
         element.OnlyFields({"id", "stage"});
         ArenaEnemy enemy;
-        const bool read = element.Read("id", enemy.Id, 1);
+        const bool read =
+            element.Read("id", enemy.Id, 1) && CheckHeadId(element, "id", enemy.Id, heads);
         if (element.ReadOptional("stage", enemy.Stage, 0, kMaxArenaEnemyStage) && read) {
             layout.ArenaEnemies.push_back(enemy);
         }
@@ -128,12 +140,15 @@ void ReadArena(const ContentNode& level, LevelLayout& layout) {
 }
 
 // One entry of "finalTracks"/"tracks": what that track holds. Every field may be left out.
-void ReadFinalTrack(const ContentNode& entry, float length, FinalTrackLayout& track) {
+void ReadFinalTrack(const ContentNode& entry, float length, FinalTrackLayout& track,
+                    const HeadsContent* heads) {
     entry.OnlyFields({"boss", "bossScale", "bossCoins", "obstacles", "obstacleStart",
                       "obstacleSpacing", "obstacleGrowth", "chestInterval", "multipliers",
                       "multiplierStart", "multiplierStep"});
     const float bossAt = length - LevelGeometry::kBossFromEnd;
-    entry.ReadOptional("boss", track.BossHeadId, 0);
+    if (entry.ReadOptional("boss", track.BossHeadId, 0) && track.BossHeadId != 0) {
+        CheckHeadId(entry, "boss", track.BossHeadId, heads);
+    }
     entry.ReadOptional("bossScale", track.BossScale, 0.1f, 10.0f);
     entry.ReadOptional("bossCoins", track.FinalCoinsNumber, 0, kMaxFinalCoins);
     entry.ReadOptional("obstacles", track.SpawnObstacleNumber, -1, kMaxFinalObstacles);
@@ -170,7 +185,8 @@ void ReadFinalTrack(const ContentNode& entry, float length, FinalTrackLayout& tr
 }
 
 // `counted`: the count was read; a count with a problem is not blamed on the list again.
-void ReadFinalTracks(const ContentNode& ends, bool counted, LevelLayout& layout) {
+void ReadFinalTracks(const ContentNode& ends, bool counted, LevelLayout& layout,
+                     const HeadsContent* heads) {
     auto tracks = ends.OptionalField("tracks");
     if (!tracks || !tracks->ExpectArray("a list of final tracks")) return;
     const std::vector<ContentNode> entries = tracks->Elements();
@@ -182,13 +198,13 @@ void ReadFinalTracks(const ContentNode& ends, bool counted, LevelLayout& layout)
     for (const ContentNode& entry : entries) {
         FinalTrackLayout track;
         if (entry.ExpectObject("{\"boss\": id, \"obstacles\": n, \"multipliers\": [...], ...}")) {
-            ReadFinalTrack(entry, layout.FinalTrackLength, track);
+            ReadFinalTrack(entry, layout.FinalTrackLength, track, heads);
         }
         layout.FinalTracks.push_back(std::move(track));
     }
 }
 
-void ReadLevelEnds(const ContentNode& level, LevelLayout& layout) {
+void ReadLevelEnds(const ContentNode& level, LevelLayout& layout, const HeadsContent* heads) {
     const std::string finalShape = "{\"count\": n, \"length\": l, \"tracks\": [...]}";
     if (auto ends = level.Field("finalTracks", finalShape);
         ends && ends->ExpectObject(finalShape)) {
@@ -206,9 +222,9 @@ void ReadLevelEnds(const ContentNode& level, LevelLayout& layout) {
             }
         }
         ends->Read("length", layout.FinalTrackLength, 10.0f, 1000.0f);
-        ReadFinalTracks(*ends, counted, layout);
+        ReadFinalTracks(*ends, counted, layout, heads);
     }
-    ReadArena(level, layout);
+    ReadArena(level, layout, heads);
 }
 
 void ReadObject(const ContentNode& object, LevelLayout& layout, const ContentRegistry& registry) {
@@ -297,7 +313,7 @@ std::optional<Engine::Template> ReadLevel(ContentValidator& validator, const std
     ReadTrack(*root, layout);
     root->Read("background", layout.BackgroundColor);
     ReadGun(*root, layout, tables);
-    ReadLevelEnds(*root, layout);
+    ReadLevelEnds(*root, layout, registry.Heads);
     if (auto objects = root->OptionalField("objects");
         objects && objects->ExpectArray("a list of placed objects")) {
         for (const ContentNode& object : objects->Elements()) ReadObject(object, layout, registry);

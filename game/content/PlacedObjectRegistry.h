@@ -27,6 +27,8 @@ class Template;
 
 namespace Zorbit {
 
+struct HeadsContent;
+
 class ContentNode;
 
 class PlacedObjectRegistry {
@@ -48,6 +50,9 @@ private:
 struct ContentRegistry {
     PlacedObjectRegistry Objects;
     std::map<std::string, const Engine::Template*, std::less<>> Guns;
+    // The kinds of head the arenas' enemies and the final tracks' bosses must name; null leaves
+    // those ids unchecked (they are then looked up only when the level is played).
+    const HeadsContent* Heads = nullptr;
 };
 
 PlacedObjectRegistry DefaultPlacedObjects();
