@@ -184,6 +184,20 @@ void Head::PlayMouthAnimation() {
     if (_presenter) _presenter->PlayMouthChew();
 }
 
+void Head::PlayShopScreamAnimation(const SoundPtr& screamSound, const ShopScreamData& data) {
+    if (_presenter) _presenter->PlayShopScream(screamSound, data);
+}
+
+void Head::PlayShopWeaponAnimation(float duration) {
+    if (!_headEvolveSet) return;
+    _headEvolveSet->PlayAttack();
+    HeadEvolveSet* set = _headEvolveSet;
+    const Engine::AliveToken setAlive = set->GetAliveToken();
+    Engine::Tweens::DelayedCall(duration, [set, setAlive] {
+        if (setAlive) set->StopAttack();
+    })->SetLink(GetGameObject());
+}
+
 // --- reads ---
 
 bool Head::IsRanged() const {

@@ -243,6 +243,38 @@ void HeadPresenter::PlayMouthChew() {
         ->SetLink(GetGameObject());
 }
 
+Engine::SequencePtr HeadPresenter::PlayShopScream(const SoundPtr& screamSound,
+                                                  const ShopScreamData& data) {
+    Zorbit::HeadView* view = _view;
+    const Engine::AliveToken viewAlive = view ? view->GetAliveToken() : Engine::AliveToken();
+    Engine::Transform& transform = GetTransform();
+    Engine::SequencePtr sequence = Engine::Tweens::Sequence();
+    sequence->InsertCallback(0.0f, [view, viewAlive, screamSound, data] {
+        if (viewAlive) {
+            view->ChangeMouth(data.MouthOpenPercent, data.MouthOpenDuration);
+            view->SetShake(true);
+        }
+        if (screamSound) screamSound->Play();
+    });
+    sequence->InsertCallback(data.ScreamDuration, [view, viewAlive, screamSound, data] {
+        if (viewAlive) {
+            view->ChangeMouth(0.0f, data.MouthOpenDuration);
+            view->SetShake(false);
+        }
+        if (screamSound) screamSound->Stop();
+    });
+    sequence->Insert(data.ScreamDuration,
+                     Engine::Tweens::LocalMoveY(transform, data.JumpPower, data.MouthOpenDuration));
+    sequence->Insert(data.ScreamDuration + data.MouthOpenDuration,
+                     Engine::Tweens::LocalMoveY(transform, 0.0f, data.JumpFallDuration)
+                         ->SetEase(Engine::Ease::OutBounce));
+    sequence->OnKill([screamSound] {
+        if (screamSound) screamSound->Stop();
+    });
+    sequence->SetLink(GetGameObject());
+    return sequence;
+}
+
 void HeadPresenter::OnDestroy() {
     StopJumping();
 }

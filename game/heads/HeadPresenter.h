@@ -23,7 +23,11 @@
 // - PlayEvolve(): a pulse cut short by a new one jumps to its end (back to the scale it started
 //   from) first, so repeated evolves do not ratchet the scale.
 // - PlayMouthChew(): plays only the first time.
-// The shop room's scream arrives with the shop room.
+// - PlayShopScream(sound, data): at 0 the mouth opens to MouthOpenPercent (over
+//   MouthOpenDuration), the view trembles and the sound plays; at ScreamDuration the mouth
+//   closes, the trembling and the sound stop and the head's local height rises to JumpPower
+//   (over MouthOpenDuration); then it falls back to 0 over JumpFallDuration, bouncing. The
+//   sequence is bound to the head; however it ends, the sound is stopped.
 
 #include <functional>
 
@@ -32,6 +36,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "game/heads/PursueService.h"
+#include "game/heads/ShopScreamData.h"
+#include "game/presentation/Sound.h"
 
 namespace Zorbit {
 
@@ -72,6 +78,7 @@ public:
     void PlayEvolve();
     void PlayDegrade();
     void PlayMouthChew();
+    Engine::SequencePtr PlayShopScream(const SoundPtr& screamSound, const ShopScreamData& data);
 
 protected:
     void OnDestroy() override;
