@@ -21,6 +21,7 @@
 #include "game/levelend/HeadFighter.h"
 #include "game/meta/EvolveHeadsRepository.h"
 #include "game/meta/RewardHeadRepository.h"
+#include "game/presentation/Sound.h"
 #include "game/services/AdService.h"
 #include "game/services/RewardedAdType.h"
 #include "game/shooting/WaterShootable.h"
@@ -184,7 +185,8 @@ void Head::PlayMouthAnimation() {
     if (_presenter) _presenter->PlayMouthChew();
 }
 
-void Head::PlayShopScreamAnimation(const SoundPtr& screamSound, const ShopScreamData& data) {
+void Head::PlayShopScreamAnimation(const std::shared_ptr<Sound>& screamSound,
+                                   const ShopScreamData& data) {
     if (_presenter) _presenter->PlayShopScream(screamSound, data);
 }
 

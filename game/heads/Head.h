@@ -43,7 +43,6 @@
 #include "game/heads/PursueService.h"
 #include "game/heads/ShopScreamData.h"
 #include "game/heads/ThirstModel.h"
-#include "game/presentation/Sound.h"
 
 namespace Zorbit {
 
@@ -61,6 +60,7 @@ class HeadFighter;
 class HeadPresenter;
 class HeadTrigger;
 class RewardHeadRepository;
+class Sound;
 class WaterShootable;
 struct HeadConfig;
 
@@ -118,7 +118,8 @@ public:
     void LookAt(const glm::vec3& pos);
     void PlayMouthAnimation();
     // The shop room's display head.
-    void PlayShopScreamAnimation(const SoundPtr& screamSound, const ShopScreamData& data);
+    void PlayShopScreamAnimation(const std::shared_ptr<Sound>& screamSound,
+                                 const ShopScreamData& data);
     void PlayShopWeaponAnimation(float duration);
 
     bool IsRanged() const;

@@ -21,6 +21,7 @@
 #include "game/heads/HeadConfig.h"
 #include "game/heads/view/HeadVFX.h"
 #include "game/heads/view/HeadView.h"
+#include "game/presentation/Sound.h"
 #include "game/track/AdHeadFlask.h"
 
 namespace Zorbit {
@@ -243,7 +244,7 @@ void HeadPresenter::PlayMouthChew() {
         ->SetLink(GetGameObject());
 }
 
-Engine::SequencePtr HeadPresenter::PlayShopScream(const SoundPtr& screamSound,
+Engine::SequencePtr HeadPresenter::PlayShopScream(const std::shared_ptr<Sound>& screamSound,
                                                   const ShopScreamData& data) {
     Zorbit::HeadView* view = _view;
     const Engine::AliveToken viewAlive = view ? view->GetAliveToken() : Engine::AliveToken();

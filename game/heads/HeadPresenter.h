@@ -30,6 +30,7 @@
 //   sequence is bound to the head; however it ends, the sound is stopped.
 
 #include <functional>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/rx/IDisposable.h"
@@ -37,13 +38,13 @@
 #include "engine/tween/Tween.h"
 #include "game/heads/PursueService.h"
 #include "game/heads/ShopScreamData.h"
-#include "game/presentation/Sound.h"
 
 namespace Zorbit {
 
 class AdHeadFlask;
 class HeadVFX;
 class HeadView;
+class Sound;
 struct HeadConfig;
 
 class HeadPresenter : public Engine::Component {
@@ -78,7 +79,8 @@ public:
     void PlayEvolve();
     void PlayDegrade();
     void PlayMouthChew();
-    Engine::SequencePtr PlayShopScream(const SoundPtr& screamSound, const ShopScreamData& data);
+    Engine::SequencePtr PlayShopScream(const std::shared_ptr<Sound>& screamSound,
+                                       const ShopScreamData& data);
 
 protected:
     void OnDestroy() override;
