@@ -21,6 +21,7 @@
 #include "game/levelend/HeadFighter.h"
 #include "game/meta/EvolveHeadsRepository.h"
 #include "game/meta/RewardHeadRepository.h"
+#include "game/presentation/Sound.h"
 #include "game/services/AdService.h"
 #include "game/services/RewardedAdType.h"
 #include "game/shooting/WaterShootable.h"
@@ -182,6 +183,21 @@ void Head::PlayMouthAnimation() {
     DisposeMachine();
     if (_headTrigger) _headTrigger->Hide();
     if (_presenter) _presenter->PlayMouthChew();
+}
+
+void Head::PlayShopScreamAnimation(const std::shared_ptr<Sound>& screamSound,
+                                   const ShopScreamData& data) {
+    if (_presenter) _presenter->PlayShopScream(screamSound, data);
+}
+
+void Head::PlayShopWeaponAnimation(float duration) {
+    if (!_headEvolveSet) return;
+    _headEvolveSet->PlayAttack();
+    HeadEvolveSet* set = _headEvolveSet;
+    const Engine::AliveToken setAlive = set->GetAliveToken();
+    Engine::Tweens::DelayedCall(duration, [set, setAlive] {
+        if (setAlive) set->StopAttack();
+    })->SetLink(GetGameObject());
 }
 
 // --- reads ---

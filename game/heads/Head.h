@@ -24,7 +24,9 @@
 //   (PlayDeath) must not be called after that.
 // - Destroying the head stops its hopping and disposes its machine.
 // - State reads (CurrentState, IsRanged, Radius, Damage) are valid from start-up on.
-// The shop room's scream and weapon animations arrive with the shop room.
+// - PlayShopScreamAnimation shouts through the presenter (PlayShopScream);
+//   PlayShopWeaponAnimation(duration) raises the hands' attack pose and lowers it after
+//   `duration` seconds of unscaled time (nothing is left to run once the head is destroyed).
 
 #include <cstdint>
 #include <memory>
@@ -39,6 +41,7 @@
 #include "game/heads/EvolveHeadModel.h"
 #include "game/heads/HealthModel.h"
 #include "game/heads/PursueService.h"
+#include "game/heads/ShopScreamData.h"
 #include "game/heads/ThirstModel.h"
 
 namespace Zorbit {
@@ -57,6 +60,7 @@ class HeadFighter;
 class HeadPresenter;
 class HeadTrigger;
 class RewardHeadRepository;
+class Sound;
 class WaterShootable;
 struct HeadConfig;
 
@@ -113,6 +117,10 @@ public:
     void PlayDeath();
     void LookAt(const glm::vec3& pos);
     void PlayMouthAnimation();
+    // The shop room's display head.
+    void PlayShopScreamAnimation(const std::shared_ptr<Sound>& screamSound,
+                                 const ShopScreamData& data);
+    void PlayShopWeaponAnimation(float duration);
 
     bool IsRanged() const;
     int ID() const { return _id; }

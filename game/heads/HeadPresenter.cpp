@@ -21,6 +21,7 @@
 #include "game/heads/HeadConfig.h"
 #include "game/heads/view/HeadVFX.h"
 #include "game/heads/view/HeadView.h"
+#include "game/presentation/Sound.h"
 #include "game/track/AdHeadFlask.h"
 
 namespace Zorbit {
@@ -241,6 +242,38 @@ void HeadPresenter::PlayMouthChew() {
         ->AppendInterval(1.5f * phase)
         ->SetLoops(Config().ChewCount)
         ->SetLink(GetGameObject());
+}
+
+Engine::SequencePtr HeadPresenter::PlayShopScream(const std::shared_ptr<Sound>& screamSound,
+                                                  const ShopScreamData& data) {
+    Zorbit::HeadView* view = _view;
+    const Engine::AliveToken viewAlive = view ? view->GetAliveToken() : Engine::AliveToken();
+    Engine::Transform& transform = GetTransform();
+    Engine::SequencePtr sequence = Engine::Tweens::Sequence();
+    sequence->InsertCallback(0.0f, [view, viewAlive, screamSound, data] {
+        if (viewAlive) {
+            view->ChangeMouth(data.MouthOpenPercent, data.MouthOpenDuration);
+            view->SetShake(true);
+        }
+        if (screamSound) screamSound->Play();
+    });
+    sequence->InsertCallback(data.ScreamDuration, [view, viewAlive, screamSound, data] {
+        if (viewAlive) {
+            view->ChangeMouth(0.0f, data.MouthOpenDuration);
+            view->SetShake(false);
+        }
+        if (screamSound) screamSound->Stop();
+    });
+    sequence->Insert(data.ScreamDuration,
+                     Engine::Tweens::LocalMoveY(transform, data.JumpPower, data.MouthOpenDuration));
+    sequence->Insert(data.ScreamDuration + data.MouthOpenDuration,
+                     Engine::Tweens::LocalMoveY(transform, 0.0f, data.JumpFallDuration)
+                         ->SetEase(Engine::Ease::OutBounce));
+    sequence->OnKill([screamSound] {
+        if (screamSound) screamSound->Stop();
+    });
+    sequence->SetLink(GetGameObject());
+    return sequence;
 }
 
 void HeadPresenter::OnDestroy() {

@@ -23,21 +23,28 @@
 // - PlayEvolve(): a pulse cut short by a new one jumps to its end (back to the scale it started
 //   from) first, so repeated evolves do not ratchet the scale.
 // - PlayMouthChew(): plays only the first time.
-// The shop room's scream arrives with the shop room.
+// - PlayShopScream(sound, data): at 0 the mouth opens to MouthOpenPercent (over
+//   MouthOpenDuration), the view trembles and the sound plays; at ScreamDuration the mouth
+//   closes, the trembling and the sound stop and the head's local height rises to JumpPower
+//   (over MouthOpenDuration); then it falls back to 0 over JumpFallDuration, bouncing. The
+//   sequence is bound to the head; however it ends, the sound is stopped.
 
 #include <functional>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/rx/IDisposable.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "game/heads/PursueService.h"
+#include "game/heads/ShopScreamData.h"
 
 namespace Zorbit {
 
 class AdHeadFlask;
 class HeadVFX;
 class HeadView;
+class Sound;
 struct HeadConfig;
 
 class HeadPresenter : public Engine::Component {
@@ -72,6 +79,8 @@ public:
     void PlayEvolve();
     void PlayDegrade();
     void PlayMouthChew();
+    Engine::SequencePtr PlayShopScream(const std::shared_ptr<Sound>& screamSound,
+                                       const ShopScreamData& data);
 
 protected:
     void OnDestroy() override;
