@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -30,6 +31,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
+#include "framework/debug/FPSDisplay.h"
 #include "game/content/ContentFiles.h"
 #include "game/content/ContentProblem.h"
 #include "game/content/GameContent.h"
@@ -37,6 +39,8 @@
 #include "game/core/GameView.h"
 #include "game/core/LaunchOptions.h"
 #include "game/core/MainStateMachine.h"
+#include "game/debug/ConsoleDebugPanel.h"
+#include "game/debug/ConsoleDebugService.h"
 #include "game/storage/DVR.h"
 #include "game/storage/GameStorage.h"
 #include "platform/publisher/PublisherKit.h"
@@ -148,6 +152,38 @@ std::string Summary(Zorbit::GameScene& game) {
            std::to_string(game.Storage().Money.Value());
 }
 
+// The testers' tools of a windowed run: the console's entries in the debug window (F1,
+// backquote or three fingers), with a switch for the frame-time label drawn over every frame.
+// The window's hooks point into the game, so they are taken back before the game goes.
+class DebugTools {
+public:
+    DebugTools(Engine::Window& window, Zorbit::GameScene& game, const Zorbit::LaunchOptions& o)
+        : _window(window), _entries(game.Console().Entries()) {
+        DEZ::FPSDisplay& fps = game.FrameTimeDisplay();
+        Engine::GameObject& fpsObject = fps.GetGameObject();
+        fpsObject.SetActive(o.fps);
+        _entries.push_back(Zorbit::ConsoleHeading{"Tools"});
+        _entries.push_back(Zorbit::ConsoleProperty<bool>{
+            "FPSDisplay", [&fpsObject] { return fpsObject.ActiveSelf(); },
+            [&fpsObject](bool on) { fpsObject.SetActive(on); }});
+        _window.SetDebugPanel([this] { Zorbit::DrawConsoleEntries(_entries); });
+        _window.SetDebugOverlay([&fps] {
+            if (fps.GetGameObject().ActiveInHierarchy()) Zorbit::DrawFpsDisplay(fps);
+        });
+        if (o.console) _window.SetDebugUiVisible(true);
+    }
+    ~DebugTools() {
+        _window.SetDebugPanel({});
+        _window.SetDebugOverlay({});
+    }
+    DebugTools(const DebugTools&) = delete;
+    DebugTools& operator=(const DebugTools&) = delete;
+
+private:
+    Engine::Window& _window;
+    std::vector<Zorbit::ConsoleEntry> _entries;
+};
+
 int RunLookBook(const Zorbit::LaunchOptions& o) {
     Engine::LookBookOptions options;
     options.frames = o.frames.value_or(0);
@@ -226,6 +262,7 @@ int RunWindowed(const Zorbit::LaunchOptions& o) {
                 loop.Stop();
             }
         });
+        const DebugTools tools(*window, game, o);
         Engine::RealtimeLoopOptions runOptions;
         runOptions.maxFrames = o.frames.value_or(0);
         runOptions.screenshotPath = o.screenshotPath;

@@ -8,6 +8,8 @@
 //   cap is set, so a loop built on it never spins uncapped.
 // - WaitForEvents blocks until an event arrives or `maxSeconds` pass (a paused app
 //   idles here instead of spinning).
+// - DrawOverlay draws what the window itself lays over the frame (the debug UI), after the
+//   game's render and before a screenshot is read back, so screenshots show it too.
 
 #include <vector>
 
@@ -24,6 +26,7 @@ public:
     virtual void PumpEvents(std::vector<HostEvent>& out) = 0;
     virtual void Present() = 0;
     virtual void WaitForEvents(double maxSeconds) = 0;
+    virtual void DrawOverlay() {}
 
     virtual glm::ivec2 Size() const = 0;          // screen units
     virtual glm::ivec2 DrawableSize() const = 0;  // pixels

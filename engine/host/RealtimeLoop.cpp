@@ -67,6 +67,7 @@ RealtimeLoopResult RealtimeLoop::Run(const RealtimeLoopOptions& options) {
         _scene.Frame();
         if (_audio) _audio->Update();
         if (_render) _render(_renderer);
+        _window.DrawOverlay();
         const bool last = options.maxFrames > 0 && result.frames + 1 == options.maxFrames;
         if (wantShot && (last || options.maxFrames <= 0)) haveShot = _renderer.ReadPixels(shot);
         _window.Present();

@@ -199,9 +199,12 @@ void Window::PumpEvents(std::vector<HostEvent>& out) {
     }
 }
 
+void Window::DrawOverlay() {
+    if (_native->debugUi) _native->debugUi->Render();
+}
+
 void Window::Present() {
     Native& n = *_native;
-    if (n.debugUi) n.debugUi->Render();
     SDL_GL_SwapWindow(n.window);
     n.limiter.SetRate(EffectiveFrameCap(n.maxFramesPerSecond));
     n.limiter.Wait();
@@ -233,6 +236,9 @@ void Window::SetDebugUiVisible(bool visible) {
 }
 void Window::SetDebugPanel(std::function<void()> panel) {
     if (_native->debugUi) _native->debugUi->SetPanel(std::move(panel));
+}
+void Window::SetDebugOverlay(std::function<void()> overlay) {
+    if (_native->debugUi) _native->debugUi->SetOverlay(std::move(overlay));
 }
 
 }  // namespace Engine

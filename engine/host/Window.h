@@ -9,8 +9,8 @@
 // - PumpEvents() replaces `out` with the events since the last call. F1 and backquote
 //   toggle the debug UI and are still reported. Pointer events the visible debug UI
 //   takes are not reported.
-// - Present() draws the debug UI, swaps, and then sleeps as long as the frame cap
-//   needs (vsync may do nothing on virtual displays).
+// - DrawOverlay() draws the debug UI over the frame; Present() swaps, and then sleeps as
+//   long as the frame cap needs (vsync may do nothing on virtual displays).
 // - WaitForEvents() idles until an event is waiting (left for PumpEvents) or the time
 //   is up.
 // - Destroying the Window releases the context: destroy GL users (the renderer) first.
@@ -38,6 +38,7 @@ public:
     Window& operator=(const Window&) = delete;
 
     void PumpEvents(std::vector<HostEvent>& out) override;
+    void DrawOverlay() override;
     void Present() override;
     void WaitForEvents(double maxSeconds) override;
 
@@ -50,6 +51,8 @@ public:
     bool DebugUiVisible() const override;
     void SetDebugUiVisible(bool visible) override;
     void SetDebugPanel(std::function<void()> panel);
+    // Drawn over every frame by the debug UI, shown or not (see DebugUi::SetOverlay).
+    void SetDebugOverlay(std::function<void()> overlay);
 
 private:
     Window() = default;

@@ -6,6 +6,7 @@
 #include "engine/rx/Observable.h"
 #include "framework/input/IInputService.h"
 #include "game/character/CharacterAgent.h"
+#include "game/debug/ConsoleDebugService.h"
 #include "game/storage/DVRWrapper.h"
 
 namespace Zorbit {
@@ -16,8 +17,16 @@ void CharacterController::Construct(Engine::DiContainer& container) {
 }
 
 float CharacterController::ForwardSpeed() const {
+    if (ConsoleDebugService::OverrideControlParameters) return ConsoleDebugService::PlayerSpeed;
     return Engine::Mathf::Lerp(static_cast<float>(_dvr->SpeedMin()),
                                static_cast<float>(_dvr->SpeedMax()), _forwardSpeedFactor);
+}
+
+float CharacterController::ScreenArea() const {
+    if (ConsoleDebugService::OverrideControlParameters) {
+        return Engine::Mathf::Lerp(1.0f, 0.01f, ConsoleDebugService::ScreenSensitivity);
+    }
+    return _screenArea;
 }
 
 void CharacterController::StartControl(const glm::vec3& screenPos) {

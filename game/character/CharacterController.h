@@ -14,8 +14,9 @@
 //   scaled delta time and places the body.
 // - FinishControl() ends the period at once; without one it does nothing.
 // - ForwardSpeed() lies between the tuned "F_SPEED_MIN" and "F_SPEED_MAX" at the speed factor,
-//   clamped to 0..1. The debug console's override of speed and sensitivity is left out: it
-//   arrives with the console.
+//   clamped to 0..1. ScreenArea() is `_screenArea`. While the debug console's
+//   OverrideControlParameters is on, its PlayerSpeed is the forward speed and the steering area
+//   runs from 1 screen width at ScreenSensitivity 0 to 0.01 at 1 (clamped to 0..1).
 // - Destroying the controller ends a running period.
 
 #include <optional>
@@ -45,7 +46,7 @@ public:
     void Construct(Engine::DiContainer& container) override;
 
     float ForwardSpeed() const;
-    float ScreenArea() const { return _screenArea; }
+    float ScreenArea() const;
     void SetForwardSpeedFactor(float factor) { _forwardSpeedFactor = factor; }
     float ForwardSpeedFactor() const { return _forwardSpeedFactor; }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include <glm/vec4.hpp>
+
 #include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -11,6 +13,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/storage/IKeyValueStore.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/debug/FPSDisplay.h"
 #include "framework/input/InputService.h"
 #include "game/character/CharacterBuilder.h"
 #include "game/character/CharcterService.h"
@@ -20,6 +23,7 @@
 #include "game/core/MainConfigInstaller.h"
 #include "game/core/MainInstaller.h"
 #include "game/core/MainStateMachine.h"
+#include "game/debug/ConsoleDebugService.h"
 #include "game/heads/HeadConfig.h"
 #include "game/heads/PursueServiceConfig.h"
 #include "game/heads/view/HeadViewConfig.h"
@@ -58,6 +62,9 @@
 namespace Zorbit {
 
 namespace {
+
+// Dark, so the label reads over the sky and the light screens.
+const glm::vec4 kFpsDisplayColor{0.1f, 0.1f, 0.15f, 1.0f};
 
 // The configuration assets of the scene, in registration order: those with designer values
 // from the content, the others as they are made.
@@ -159,6 +166,14 @@ void GameScene::Build(Engine::Scene& scene, Engine::AudioSystem& audioSystem) {
     installer._confetti = &confetti;
     installer._shopRoom = &shopRoom;
     _installer = &installer;
+
+    // Testers' tools, after the scene context so the console is injected last. The frame-time
+    // label is off until a tester switches it on.
+    _console = &scene.CreateGameObject("ConsoleDebugService").AddComponent<ConsoleDebugService>();
+    Engine::GameObject& fps = scene.CreateGameObject("FPSDisplay");
+    _fpsDisplay = &fps.AddComponent<DEZ::FPSDisplay>();
+    _fpsDisplay->_color = kFpsDisplayColor;
+    fps.SetActive(false);
 }
 
 void GameScene::BindInput(Engine::InputSystem& input) {

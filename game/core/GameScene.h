@@ -36,8 +36,13 @@ namespace Platform {
 class PublisherKit;
 }
 
+namespace DEZ {
+class FPSDisplay;
+}
+
 namespace Zorbit {
 
+class ConsoleDebugService;
 class GameStorage;
 class LevelsStoragesStorage;
 class MainCanvas;
@@ -63,6 +68,9 @@ public:
     MainStateMachine& Flow();
     GameStorage& Storage();
     MainCanvas& Canvas();
+    // The debug console's entries and the frame-time label (its object inactive at start).
+    ConsoleDebugService& Console() { return *_console; }
+    DEZ::FPSDisplay& FrameTimeDisplay() { return *_fpsDisplay; }
 
 private:
     void Build(Engine::Scene& scene, Engine::AudioSystem& audio);
@@ -75,6 +83,8 @@ private:
     GameContent _content;
     Engine::DiContainer _container;
     MainInstaller* _installer = nullptr;
+    ConsoleDebugService* _console = nullptr;
+    DEZ::FPSDisplay* _fpsDisplay = nullptr;
 };
 
 }  // namespace Zorbit

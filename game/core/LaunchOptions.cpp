@@ -31,6 +31,8 @@ constexpr OptionInfo kOptions[] = {
     {"--seed", Takes::Value, "S", "seed of the default random generator (0 to 4294967295)"},
     {"--validate-content", Takes::Nothing, "",
      "check every content file, print one line per problem, exit 0 if none (1 otherwise)"},
+    {"--console", Takes::Nothing, "", "open the debug console at start (window runs only)"},
+    {"--fps", Takes::Nothing, "", "show the frame time in the top-left corner (window runs only)"},
     {"--help", Takes::Nothing, "", "print this text and exit"},
 };
 
@@ -65,6 +67,10 @@ std::string Apply(LaunchOptions& o, std::string_view name, std::string_view valu
         o.lookbook = true;
     } else if (name == "--validate-content") {
         o.validateContent = true;
+    } else if (name == "--console") {
+        o.console = true;
+    } else if (name == "--fps") {
+        o.fps = true;
     } else if (name == "--frames") {
         o.frames = ParseNumber<int>(value, 1, 1'000'000'000);
         if (!o.frames) return n + ": " + Quote(value) + " is not a whole number of 1 or more";
@@ -108,6 +114,9 @@ std::string CheckCombination(const LaunchOptions& o) {
     if (o.headless && window) return "--window cannot be combined with --headless";
     if (!o.screenshotPath.empty() && o.Mode() == LaunchMode::Headless) {
         return "--screenshot needs a window: drop --headless";
+    }
+    if ((o.console || o.fps) && o.Mode() != LaunchMode::Windowed) {
+        return std::string(o.console ? "--console" : "--fps") + " needs the game in a window";
     }
     return {};
 }

@@ -35,6 +35,8 @@ struct LaunchOptions {
     bool headless = false;
     bool lookbook = false;
     bool validateContent = false;
+    bool console = false;  // the debug console open at start
+    bool fps = false;      // the frame-time label shown
     std::optional<int> frames;
     std::optional<int> windowWidth;  // both set, or neither
     std::optional<int> windowHeight;

@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/camera/CameraService.h"
 #include "game/character/CharacterAgent.h"
+#include "game/debug/ConsoleDebugService.h"
 
 namespace Zorbit {
 
@@ -50,14 +51,14 @@ Engine::Transform* MainCamera::TargetTransform() const {
 }
 
 bool MainCamera::OverviewArena(const Engine::SplinePath& spline) {
-    if (!_overviewArena && !DebugLevelendOverview) return false;
+    if (!_overviewArena && !ConsoleDebugService::LevelendOverview) return false;
     SetTarget(nullptr);
     LookTo(spline.Sample(1.0f), _overviewOffset, _overviewRotation);
     return true;
 }
 
 Engine::SequencePtr MainCamera::OverviewSpline(const Engine::SplinePath& spline) {
-    if (!_overviewLevel && !DebugTrackOverview) return Engine::Tweens::Sequence();
+    if (!_overviewLevel && !ConsoleDebugService::TrackOverview) return Engine::Tweens::Sequence();
 
     CharacterAgent* agent = Target();
     const Engine::AliveToken agentAlive = agent ? agent->GetAliveToken() : Engine::AliveToken();

@@ -12,12 +12,12 @@
 //   is the turned offset's height alone (the followed transform's height is ignored, so a
 //   jumping head does not shake the view); (2) with a Target, LookTo its current sample with
 //   the run framing. When both apply, the runner wins.
-// - OverviewArena(spline): only when `_overviewArena` or DebugLevelendOverview is on; then the
-//   runner is no longer followed and the rig looks at the spline's end with the overview
-//   framing, and it returns true. Otherwise it returns false and changes nothing.
-// - OverviewSpline(spline): with `_overviewLevel` and DebugTrackOverview both off it returns an
-//   empty sequence (complete on its first step) and the runner stays followed. Otherwise the
-//   runner is let go, the rig flies from the spline's end back to its start over
+// - OverviewArena(spline): only when `_overviewArena` or the debug console's LevelendOverview
+//   is on; then the runner is no longer followed and the rig looks at the spline's end with the
+//   overview framing, and it returns true. Otherwise it returns false and changes nothing.
+// - OverviewSpline(spline): with `_overviewLevel` and the debug console's TrackOverview both off
+//   it returns an empty sequence (complete on its first step) and the runner stays followed.
+//   Otherwise the runner is let go, the rig flies from the spline's end back to its start over
 //   `_overviewDuration`, glides to the run framing of the runner's sample taken at the call
 //   over `_resetDuration` (out-cubic), and then follows the runner again. The spline is
 //   copied, and the sequence dies with the rig.
@@ -60,10 +60,6 @@ public:
         glm::vec3 Position{0.0f};
         glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
     };
-
-    // The debug console's two overview switches (one set for the whole game, never stored).
-    static inline bool DebugLevelendOverview = false;
-    static inline bool DebugTrackOverview = false;
 
     // Run framing: offset in the runner's track sample, Euler degrees relative to it.
     glm::vec3 _offset{0.0f, 9.5f, -9.0f};

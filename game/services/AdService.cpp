@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/rx/AddTo.h"
+#include "game/debug/ConsoleDebugService.h"
 #include "game/services/VeltoBannerAd.h"
 #include "game/services/VeltoInterstitialAd.h"
 #include "game/services/VeltoRewardedAd.h"
@@ -46,13 +47,13 @@ void AdService::Dispose() {
 
 void AdService::ShowIntersitial(InterstitialAdType type) {
     ++_interstitialRequests[static_cast<std::size_t>(type)];
-    if (!IsAdEnable) return;
+    if (!ConsoleDebugService::IsAdEnable) return;
     _interstitialRequester->Show(type);
 }
 
 void AdService::ShowRewarded(RewardedAdType type, std::function<void()> onReward,
                              std::function<void()> onAbort, std::function<void()> onClosed) {
-    if (!IsAdEnable) {
+    if (!ConsoleDebugService::IsAdEnable) {
         if (onReward) onReward();
         if (onClosed) onClosed();
         return;
@@ -63,7 +64,7 @@ void AdService::ShowRewarded(RewardedAdType type, std::function<void()> onReward
 
 void AdService::ShowBanner() {
     ++_bannerRequests;
-    if (IsAdEnable) _banner->Show();
+    if (ConsoleDebugService::IsAdEnable) _banner->Show();
 }
 
 void AdService::HideBanner() {

@@ -4,9 +4,10 @@
 // service is made (no kit: no advert is ever available, and nothing fails).
 //
 // Contract:
-// - IsAdEnable is the process-wide advert switch (true at start; the debug console sets it).
-//   While it is false ShowIntersitial and ShowBanner do nothing and ShowRewarded grants at once:
-//   onReward, then onClosed, never onAbort. HideBanner works whatever the switch says.
+// - The debug console's advert switch (ConsoleDebugService::IsAdEnable, true at start) gates
+//   every advert: while it is false ShowIntersitial and ShowBanner do nothing and ShowRewarded
+//   grants at once: onReward, then onClosed, never onAbort. HideBanner works whatever the switch
+//   says.
 // - Interstitials pass the global condition "stored CurrentLevel >= FirstIsLevel", then the
 //   moment's switch (IsAtFail, IsBeforeFight, IsAfterFight), then the pause: after any
 //   interstitial or rewarded advert closes, none is shown for InterstitialTimer seconds of the
@@ -44,8 +45,6 @@ class IRewardedAd;
 
 class AdService : public Engine::IDisposableService {
 public:
-    static inline bool IsAdEnable = true;
-
     AdService(AdServiceConfig& config, DVRWrapper& dvr, GameStorage& gameStorage);
     ~AdService() override;
     AdService(const AdService&) = delete;

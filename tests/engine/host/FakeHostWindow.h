@@ -22,6 +22,7 @@ public:
     int pumps = 0;
     int presents = 0;
     int waits = 0;
+    std::vector<const char*> drawLog;  // "overlay" and "present", in call order
 
     // Queues `count` pumps without events.
     void Idle(int count) {
@@ -41,7 +42,9 @@ public:
         out = std::move(script.front());
         script.pop_front();
     }
+    void DrawOverlay() override { drawLog.push_back("overlay"); }
     void Present() override {
+        drawLog.push_back("present");
         ++presents;
         now += frameSeconds;
     }

@@ -91,6 +91,14 @@ protected:
     int renders = 0;
 };
 
+TEST_F(RealtimeLoopTest, TheWindowsOverlayIsDrawnOverTheRenderedFrameBeforeTheSwap) {
+    loop->SetRenderHook([this](IRenderer&) { window.drawLog.push_back("render"); });
+    loop->Run(Frames(2));
+    const std::vector<std::string> log(window.drawLog.begin(), window.drawLog.end());
+    EXPECT_EQ(log, (std::vector<std::string>{"render", "overlay", "present", "render", "overlay",
+                                             "present"}));
+}
+
 TEST_F(RealtimeLoopTest, BackgroundPersistsOnceAndFreezesEverythingUntilForeground) {
     window.Idle(2);
     window.Then(E::WillEnterBackground);

@@ -28,6 +28,7 @@
 #include "game/core/GameScene.h"
 #include "game/core/MainCanvas.h"
 #include "game/core/MainStateMachine.h"
+#include "game/debug/ConsoleDebugService.h"
 #include "game/level/LevelService.h"
 #include "game/presentation/MainCamera.h"
 #include "game/storage/DVR.h"
@@ -45,8 +46,7 @@ protected:
         EngineTest::ResetEngineGlobals();
         Engine::TweenManager::Reset();
         _previousKit = Zorbit::DVR::SetKit(&kit);
-        Zorbit::MainCamera::DebugLevelendOverview = false;
-        Zorbit::MainCamera::DebugTrackOverview = false;
+        Zorbit::ConsoleDebugService::ResetSwitches();
         // Made after the reset: it takes its frames from the frame events.
         input = std::make_unique<Engine::InputSystem>();
         input->SetSource(&pointer);
@@ -58,8 +58,7 @@ protected:
         input.reset();
         Engine::TweenManager::Reset();
         EngineTest::ResetEngineGlobals();
-        Zorbit::MainCamera::DebugLevelendOverview = false;
-        Zorbit::MainCamera::DebugTrackOverview = false;
+        Zorbit::ConsoleDebugService::ResetSwitches();
         Zorbit::DVR::SetKit(_previousKit);
     }
 

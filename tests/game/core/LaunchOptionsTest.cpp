@@ -103,6 +103,8 @@ TEST(LaunchOptionsTest, EachErrorNamesWhatIsWrong) {
         {{"--headless", "--window", "540x960"}, "--window"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window"},
         {{"--validate-content", "--window", "540x960"}, "--validate-content"},
+        {{"--headless", "--console"}, "--console needs the game in a window"},
+        {{"--lookbook", "--fps"}, "--fps needs the game in a window"},
     };
     for (const Row& r : rows) {
         std::string line;
@@ -113,6 +115,17 @@ TEST(LaunchOptionsTest, EachErrorNamesWhatIsWrong) {
         EXPECT_NE(p.error.find(r.named), std::string::npos) << p.error;
         EXPECT_EQ(p.error.find('\n'), std::string::npos) << "one line: " << p.error;
     }
+}
+
+TEST(LaunchOptionsTest, TheTestersToolsAreOffUnlessAsked) {
+    const LaunchParse plain = Parse({});
+    EXPECT_FALSE(plain.options.console);
+    EXPECT_FALSE(plain.options.fps);
+    const LaunchParse asked = Parse({"--console", "--fps", "--window", "540x960"});
+    ASSERT_TRUE(asked.Ok()) << asked.error;
+    EXPECT_TRUE(asked.options.console);
+    EXPECT_TRUE(asked.options.fps);
+    EXPECT_EQ(asked.options.Mode(), LaunchMode::Windowed);
 }
 
 TEST(LaunchOptionsTest, HelpWinsAnywhere) {
@@ -130,7 +143,7 @@ TEST(LaunchOptionsTest, UsageListsEveryOptionWithItsMeaning) {
     for (std::string_view option :
          {"--headless", "--frames N", "--window WxH", "--lookbook", "--screenshot PATH",
           "--font PATH", "--data-dir PATH", "--remote-config PATH", "--seed S",
-          "--validate-content", "--help"}) {
+          "--validate-content", "--console", "--fps", "--help"}) {
         const std::size_t at = usage.find(option);
         ASSERT_NE(at, std::string::npos) << option;
         // The meaning follows on the same line.
@@ -147,7 +160,7 @@ TEST(LaunchOptionsTest, UsageListsEveryOptionWithItsMeaning) {
         EXPECT_EQ(p.error.find("unknown option"), std::string::npos) << name << ": " << p.error;
         ++listed;
     }
-    EXPECT_EQ(listed, 11u);
+    EXPECT_EQ(listed, 13u);
 }
 
 }  // namespace

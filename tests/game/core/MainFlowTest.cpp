@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/debug/ConsoleDebugService.h"
 #include "game/heads/Head.h"
 
 #include "engine/core/Destroy.h"
@@ -137,7 +138,7 @@ TEST_F(MainFlowTest, WithTheFlyOverTheRunStartsWhenTheOverviewEnds) {
 }
 
 TEST_F(MainFlowTest, WithTheArenaOverviewTheFirstTouchOnlyShowsTheArena) {
-    Zorbit::MainCamera::DebugLevelendOverview = true;
+    Zorbit::ConsoleDebugService::LevelendOverview = true;
     Launch();
     TapPlayArea();
     Frames(10);

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "game/character/CharacterAgent.h"
+#include "game/debug/ConsoleDebugService.h"
 #include "game/level/Track.h"
 #include "game/presentation/CameraBuilder.h"
 #include "game/presentation/MainCamera.h"
@@ -65,8 +66,8 @@ protected:
 private:
     static void ResetPresentation() {
         Engine::RenderSettings::Reset();
-        Zorbit::MainCamera::DebugLevelendOverview = false;
-        Zorbit::MainCamera::DebugTrackOverview = false;
+        Zorbit::ConsoleDebugService::LevelendOverview = false;
+        Zorbit::ConsoleDebugService::TrackOverview = false;
     }
 };
 

@@ -15,6 +15,7 @@
 #include "engine/spline/SplinePath.h"
 #include "framework/camera/CameraService.h"
 #include "game/character/CharacterAgent.h"
+#include "game/debug/ConsoleDebugService.h"
 #include "game/presentation/CameraBuilder.h"
 #include "game/presentation/MainCamera.h"
 #include "tests/engine/ExpectNear.h"
@@ -24,6 +25,7 @@ namespace {
 
 using EngineTest::ExpectNear;
 using PresentationTesting::SampleAt;
+using Zorbit::ConsoleDebugService;
 using Zorbit::MainCamera;
 
 class MainCameraTest : public PresentationTesting::CameraRigFixture {
@@ -213,7 +215,7 @@ class OverviewFlight : public MainCameraTest,
 
 TEST_P(OverviewFlight, FliesFromTheEndBackToTheRunnerAndFollowsHimAgain) {
     camera->_overviewLevel = GetParam().levelOverview;
-    MainCamera::DebugTrackOverview = GetParam().debugSwitch;
+    ConsoleDebugService::TrackOverview = GetParam().debugSwitch;
     PlaceRunner({0.0f, 0.0f, 2.0f});
     camera->SetTarget(agent);
     bool completed = false;
@@ -271,7 +273,7 @@ TEST_F(MainCameraTest, OverviewArenaOnlyWhenSwitchedOn) {
     for (const bool debug : {false, true}) {
         SCOPED_TRACE(debug ? "debug switch" : "designer setting");
         camera->_overviewArena = !debug;
-        MainCamera::DebugLevelendOverview = debug;
+        ConsoleDebugService::LevelendOverview = debug;
         camera->SetTarget(agent);
         EXPECT_TRUE(camera->OverviewArena(track));
         EXPECT_EQ(camera->Target(), nullptr);

@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/host/HeadlessLoop.h"
 #include "engine/storage/MemoryKeyValueStore.h"
+#include "game/debug/ConsoleDebugService.h"
 #include "game/services/AdService.h"
 #include "game/services/AdServiceConfig.h"
 #include "game/storage/DVR.h"
@@ -27,7 +28,7 @@ class AdServiceFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         EngineTest::ResetEngineGlobals();
-        Zorbit::AdService::IsAdEnable = true;
+        Zorbit::ConsoleDebugService::IsAdEnable = true;
         _previousKit = Zorbit::DVR::SetKit(&kit);
         scene = std::make_unique<Engine::Scene>();
         storage = &scene->CreateGameObject("GameStorage").AddComponent<Zorbit::GameStorage>();
@@ -38,7 +39,7 @@ protected:
         ad.reset();
         scene.reset();
         Zorbit::DVR::SetKit(_previousKit);
-        Zorbit::AdService::IsAdEnable = true;
+        Zorbit::ConsoleDebugService::IsAdEnable = true;
         EngineTest::ResetEngineGlobals();
     }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "game/debug/ConsoleDebugService.h"
 #include "game/services/AdService.h"
 #include "tests/game/services/AdServiceFixture.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 using ServicesTest::AdServiceFixture;
 using Zorbit::AdService;
+using Zorbit::ConsoleDebugService;
 using Zorbit::InterstitialAdType;
 using Zorbit::RewardedAdType;
 using Calls = std::vector<std::string>;
@@ -249,7 +251,7 @@ TEST_F(AdServiceTest, AnUnavailableRewardedDoesNothingUntilTheKitReportsOne) {
 TEST_F(AdServiceTest, WithAdvertsSwitchedOffARewardIsGrantedAtOnceAndNothingIsShown) {
     MakeService();
     storage->CurrentLevel.SetValue(5);
-    AdService::IsAdEnable = false;
+    ConsoleDebugService::IsAdEnable = false;
     RecordShowing();
     ShowRewardedInto(RewardedAdType::RewardHead);
     EXPECT_EQ(journal, (Calls{"reward", "closed"})) << "never abort";
@@ -268,7 +270,7 @@ TEST_F(AdServiceTest, WithAdvertsSwitchedOffARewardIsGrantedAtOnceAndNothingIsSh
 TEST_F(AdServiceTest, HideBannerWorksWhateverTheSwitchSays) {
     MakeService();
     ad->ShowBanner();
-    AdService::IsAdEnable = false;
+    ConsoleDebugService::IsAdEnable = false;
     kit.Take();
     ad->HideBanner();
     EXPECT_EQ(kit.Take(), Calls{"HideBanner"});
@@ -323,7 +325,7 @@ TEST_F(AdServiceTest, WithoutAKitNoAdvertIsAvailableAndNothingFails) {
     EXPECT_EQ(journal, Calls{});
     EXPECT_EQ(shown, Calls{});
     EXPECT_EQ(kit.Take(), Calls{});
-    AdService::IsAdEnable = false;
+    ConsoleDebugService::IsAdEnable = false;
     ShowRewardedInto(RewardedAdType::LevelMultiReward);
     EXPECT_EQ(journal, (Calls{"reward", "closed"})) << "the switch still grants";
     ad->Dispose();

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/debug/ConsoleDebugService.h"
 #include "game/levelend/LevelResultOption.h"
 #include "game/services/AdService.h"
 #include "game/services/AdServiceConfig.h"
@@ -42,7 +43,7 @@ class ResultScreenTest : public GameUITest::MainCanvasFixture {
 protected:
     void SetUp() override {
         MainCanvasFixture::SetUp();
-        Zorbit::AdService::IsAdEnable = true;
+        Zorbit::ConsoleDebugService::IsAdEnable = true;
         _previousKit = Zorbit::DVR::SetKit(&kit);
         ad = std::make_unique<Zorbit::AdService>(adConfig, dvr, *storage);
         Screen().Setup([this] { return record; }, ad.get(), *wallet);
