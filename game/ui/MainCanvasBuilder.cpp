@@ -21,6 +21,7 @@
 #include "engine/ui/UIObject.h"
 #include "framework/safearea/SafeAreaUI.h"
 #include "game/core/MainCanvas.h"
+#include "game/meta/PlayerUpgrade.h"
 #include "game/ui/CoinsParticlesUI.h"
 #include "game/ui/HeadBannerLayer.h"
 #include "game/ui/HeadProgressUI.h"
@@ -50,6 +51,7 @@
 #include "game/ui/ToggleUI.h"
 #include "game/ui/TutorialUI.h"
 #include "game/ui/UIKit.h"
+#include "game/ui/UpgradeMenuButtonUI.h"
 #include "game/ui/UpgradeMenuUI.h"
 
 namespace Zorbit {
@@ -190,10 +192,69 @@ ShopButtonUI& BuildShopButton(Builder& b) {
     return ui;
 }
 
+// A pill of the upgrade card's bottom: a coin price or the advert offer.
+RectTransform& UpgradePill(Builder& b, RectTransform& face, const std::string& name,
+                           const glm::vec4& color) {
+    RectTransform& pill = b.At(face, name, kBottom, kBottom, {0, 14}, {250, 66});
+    AddPanel(pill, color);
+    return pill;
+}
+
+UpgradeMenuButtonUI& BuildUpgradeButton(Builder& b, RectTransform& menu, glm::vec2 position,
+                                        PlayerUpgrade type, const std::string& title,
+                                        SpriteIcon icon, const glm::vec4& iconColor) {
+    const glm::vec2 size{300, 260};
+    RectTransform& rect =
+        b.At(menu, "Upgrade" + std::string(ToString(type)), kCenter, kCenter, position, size);
+    AddShadow(b.scene, menu, rect, Panel());
+    Engine::Button& button = AddRaisedButton(b.scene, rect, Panel(), P::kWhite, P::kGrey);
+    // The click's punch is the feedback; a pressed scale would fight it over the scale.
+    button.SetTransition(Engine::Selectable::Transition::None);
+    RectTransform& face =
+        *rect.GetTransform().GetChild(0).GetGameObject().GetComponent<RectTransform>();
+    Engine::Image& background = *face.GetGameObject().GetComponent<Engine::Image>();
+    Engine::Text& titleText =
+        AddText(b.At(face, "Title", kTopCenter, kTopCenter, {0, -10}, {280, 44}), title, 36,
+                P::kInk, TextAnchor::MiddleCenter);
+    Engine::Image& iconImage =
+        AddImage(b.At(face, "Icon", kCenter, kCenter, {0, 42}, {64, 64}), Icon(icon), iconColor);
+    Engine::Text& levelText = AddText(b.At(face, "Level", kCenter, kCenter, {0, -8}, {280, 36}),
+                                      "Level 1", 30, P::kGreyDark, TextAnchor::MiddleCenter);
+
+    RectTransform& price = UpgradePill(b, face, "Price", P::kGreen);
+    Engine::Text& priceText =
+        AddText(b.At(price, "Value", kCenter, {1.0f, 0.5f}, {10, 0}, {190, 64}), "0", 42, P::kWhite,
+                TextAnchor::MiddleRight);
+    AddImage(b.At(price, "Coin", kCenter, kCenter, {40, 0}, {48, 48}), Icon(SpriteIcon::Coin),
+             P::kWhite);
+    RectTransform& reward = UpgradePill(b, face, "Reward", P::kPurple);
+    // The advert icon is purple itself: it sits on a white disc.
+    RectTransform& disc = b.At(reward, "AdvertDisc", kCenter, kCenter, {-50, 0}, {54, 54});
+    AddImage(disc, Circle(), P::kWhite);
+    AddImage(Fill(b.scene, disc, "Advert", glm::vec4(6)), Icon(SpriteIcon::Advert), P::kWhite);
+    AddText(b.At(reward, "Label", kCenter, kCenter, {30, 0}, {120, 64}), "GET", 40, P::kWhite,
+            TextAnchor::MiddleCenter);
+    reward.GetGameObject().SetActive(false);
+
+    UpgradeMenuButtonUI& ui = rect.GetGameObject().AddComponent<UpgradeMenuButtonUI>();
+    ui.SetParts({&button, &background, &iconImage, &titleText, &price.GetGameObject(), &priceText,
+                 &reward.GetGameObject(), &levelText});
+    ui.SetDesign({.upgradeType = type,
+                  .titleText = title,
+                  .iconSprite = Icon(icon),
+                  .enableBackground = {Panel(), P::kWhite},
+                  .disableBackground = {Panel(), P::kTrack}});
+    return ui;
+}
+
+// Two cards side by side above the banner advert: the jet's range and its rate.
 UpgradeMenuUI& BuildUpgradeMenu(Builder& b) {
-    RectTransform& menu = b.At(b.hud, "UpgradeMenu", kBottom, kBottom, {0, 48}, {640, 210});
-    AddPanel(menu, glm::vec4(1.0f, 1.0f, 1.0f, 0.92f));
+    RectTransform& menu = b.At(b.hud, "UpgradeMenu", kBottom, kBottom, {0, 104}, {640, 260});
     UpgradeMenuUI& ui = menu.GetGameObject().AddComponent<UpgradeMenuUI>();
+    ui.SetButtons({&BuildUpgradeButton(b, menu, {-166, 0}, PlayerUpgrade::Distance, "RANGE",
+                                       SpriteIcon::ArrowUp, P::kBlue),
+                   &BuildUpgradeButton(b, menu, {166, 0}, PlayerUpgrade::Rate, "FIRE RATE",
+                                       SpriteIcon::Bolt, P::kOrange)});
     menu.GetGameObject().SetActive(false);
     return ui;
 }
@@ -236,7 +297,20 @@ TutorialUI& BuildTutorial(Builder& b) {
         }
         return container;
     };
+    // A white icon over a dark copy of itself keeps it readable on the light track.
+    const auto outlinedIcon = [&](RectTransform& rect, SpriteIcon icon) {
+        AddImage(Fill(b.scene, rect, "Outline", {-5, -9, -5, -1}), Icon(icon), P::kInk);
+        AddImage(Fill(b.scene, rect, "Image"), Icon(icon), P::kWhite);
+    };
     RectTransform& arrows = points("Arrows", {{0, 0}, {-220, 0}, {220, 0}, {0, 0}});
+    // An arrow over each end of the swipe, on the end points (only direct children are points).
+    for (int i : {1, 2}) {
+        RectTransform& end =
+            *arrows.GetTransform().GetChild(i).GetGameObject().GetComponent<RectTransform>();
+        const float side = i == 1 ? -1.0f : 1.0f;
+        outlinedIcon(b.At(end, "Arrow", kCenter, kCenter, {side * 30, 80}, {76, 76}),
+                     i == 1 ? SpriteIcon::ArrowLeft : SpriteIcon::ArrowRight);
+    }
     RectTransform& infinity = points("Infinity", {{0, 0},
                                                   {120, 80},
                                                   {230, 0},
@@ -251,7 +325,7 @@ TutorialUI& BuildTutorial(Builder& b) {
     caption.GetTransform().SetAsLastSibling();
     Engine::Text& text = AddText(caption, "", 40, P::kWhite, TextAnchor::MiddleCenter);
     RectTransform& hand = b.At(screen, "Hand", kCenter, {0.3f, 0.9f}, {0, -230}, {120, 120});
-    AddImage(hand, Icon(SpriteIcon::Hand), P::kWhite);
+    outlinedIcon(hand, SpriteIcon::Hand);
     TutorialUI& ui = screen.GetGameObject().AddComponent<TutorialUI>();
     ui.SetParts({&infinity, &arrows, &hand, &group, &text});
     screen.GetGameObject().SetActive(false);

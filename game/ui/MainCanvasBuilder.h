@@ -11,8 +11,8 @@
 // - HUD, inside the "SafeArea" object (DEZ::SafeAreaUI: fitted to the host's safe area one frame
 //   after start, with its top and bottom bars over the unsafe strips): money label top right,
 //   level label top centre, settings button top left, shop button on the left side, upgrade
-//   menu at the bottom. The settings and shop buttons wait at their
-//   off-screen places, non-interactable, for the main menu to show them.
+//   menu (two cards) at the bottom, above the banner advert's strip. The settings and shop buttons
+//   wait at their off-screen places, non-interactable, for the main menu to show them.
 // - Hidden at start: the result, settings, shop and rate-us screens, the tutorial, the joystick
 //   and the upgrade menu; the dims behind the settings and rate-us panels are transparent. The
 //   praise text is active and invisible.

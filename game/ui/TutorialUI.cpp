@@ -51,6 +51,8 @@ void TutorialUI::StartTutor(Engine::RectTransform& container) {
     Engine::Transform& t = container.GetTransform();
     for (int i = 0; i < t.ChildCount(); ++i) {
         Engine::Transform& child = t.GetChild(i);
+        // Reading a rect brings its layout (and its parents') up to date, so the world position
+        // is where the point sits on the current screen.
         if (auto* rect = child.GetGameObject().GetComponent<Engine::RectTransform>()) {
             (void)rect->GetRect();
         }
@@ -61,6 +63,8 @@ void TutorialUI::StartTutor(Engine::RectTransform& container) {
     Engine::Transform& hand = _parts.pointer->GetTransform();
     hand.SetPosition(points.front());
     if (points.size() < 2) return;
+    // The path starts where the hand is at its first step, the first point, and every restart
+    // of the loop goes back there.
     std::vector<glm::vec3> path(points.begin() + 1, points.end());
     _animation = Engine::Tweens::Path(hand, std::move(path), _duration)
                      ->SetEase(Engine::Ease::Linear)

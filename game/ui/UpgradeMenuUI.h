@@ -1,34 +1,47 @@
 #pragma once
 // UpgradeMenuUI: the main menu's offer of the two gun upgrades, at the bottom of the screen.
 //
-// This first version only has the menu's place and its show and hide rules: no upgrade is offered
-// yet, so Show() keeps the menu hidden. The upgrade buttons and the offer itself (from which level
-// the menu opens, prices in coins or adverts) arrive with the upgrades.
-//
 // Contract:
-// - Construct resolves UpgradePlayerMenuService, which the menu asks what is on offer.
-// - Show(): activates the menu only while an upgrade is offered; otherwise it stays as it is.
+// - Construct resolves UpgradePlayerMenuService (Setup for tests); the buttons' clicks go to its
+//   BuyItem for as long as the menu lives.
+// - Show() does nothing unless the service says upgrades are available (so before the designers'
+//   level the menu stays hidden); otherwise it activates the menu and sets up every button with
+//   a new item of the button's kind.
 // - Hide(): deactivates the menu if it is active.
+
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/di/IInjectable.h"
+#include "engine/rx/CompositeDisposable.h"
 
 namespace Zorbit {
 
+class UpgradeMenuButtonUI;
 class UpgradePlayerMenuService;
 
 class UpgradeMenuUI : public Engine::Component, public Engine::IInjectable {
 public:
+    void SetButtons(std::vector<UpgradeMenuButtonUI*> buttons);
+    const std::vector<UpgradeMenuButtonUI*>& Buttons() const { return _buttons; }
+
     void Construct(Engine::DiContainer& container) override;
-    void Setup(UpgradePlayerMenuService& service) { _service = &service; }
+    void Setup(UpgradePlayerMenuService& service);
 
     // Whether the menu has anything to offer now.
     bool IsAvailable() const;
     void Show();
     void Hide();
 
+protected:
+    void OnDestroy() override;
+
 private:
+    void ListenToButtons();
+
+    std::vector<UpgradeMenuButtonUI*> _buttons;
     UpgradePlayerMenuService* _service = nullptr;
+    Engine::CompositeDisposable _clicks;
 };
 
 }  // namespace Zorbit
