@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/debug/ConsoleDebugService.h"
 #include "game/meta/PlayerUpgrade.h"
 #include "game/meta/UpgradePlayerMenuService.h"
 #include "game/meta/UpgradePlayerService.h"
@@ -40,7 +41,7 @@ class UpgradeMenuTest : public GameUITest::MainCanvasFixture {
 protected:
     void SetUp() override {
         MainCanvasFixture::SetUp();
-        Zorbit::AdService::IsAdEnable = true;
+        Zorbit::ConsoleDebugService::IsAdEnable = true;
         _previousKit = Zorbit::DVR::SetKit(&kit);
         tables._upgrades = {
             {PlayerUpgrade::Distance, Zorbit::UpgradeConfig({{10, 0.0f}, {20, 0.25f}, {30, 0.5f}})},
@@ -62,7 +63,7 @@ protected:
         upgrades.reset();
         ad.reset();
         Zorbit::DVR::SetKit(_previousKit);
-        Zorbit::AdService::IsAdEnable = true;
+        Zorbit::ConsoleDebugService::IsAdEnable = true;
         MainCanvasFixture::TearDown();
     }
 
