@@ -37,6 +37,7 @@ private:
     std::unique_ptr<Engine::UiRenderer> _ui;
     std::unique_ptr<Engine::SceneRenderer> _sceneRenderer;
     Engine::Scene* _drawing = nullptr;  // the scene of the frame being drawn
+    bool _shopIconsBaked = false;
 };
 
 }  // namespace Zorbit

@@ -19,4 +19,5 @@ set_tests_properties(
   HeadLookBook.AThirstyFaceIsDarkerAndGapesWhereAContentOneSmiles
   HeadLookBook.NoTwoShapesShareASilhouette
   GunLooksRender.TheJetAndTheHoseArePlainFromTheFollowCameraAtEveryCost
+  ShopLook.TheShopShowsItsCellsWithHeadIconsAndTheSelectedHeadOnTheTurntable
   PROPERTIES LABELS render)
