@@ -144,11 +144,14 @@ void ShopService::BuyHead(Item& item) {
 
 void ShopService::EvolveUpgrade(const ItemPrice& price) {
     const ItemPtr selected = _selectedItem.Value();
-    if (!selected) return;
+    // A price shown earlier never takes a head past its last stage.
+    if (!selected || selected->EvolveStage() >= kLastEvolveStage) return;
     const int id = selected->ID();
     if (price.Currency() == ItemCurrency::Reward) {
+        // The advert pays for the head it was asked for, even if the selection moved meanwhile.
         std::weak_ptr<Item> weak = selected;
         _ad.ShowRewarded(RewardedAdType::EvolveHead, [this, id, weak] {
+            if (GetEvolveStage(id) >= kLastEvolveStage) return;
             _evolveRepository.UpgradeEvolveFor(id);
             if (ItemPtr item = weak.lock()) item->Refresh();
         });

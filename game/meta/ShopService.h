@@ -19,7 +19,9 @@
 // - Evolve price: none for a head that is not open or at stage 2; else the stage's coin price
 //   while the wallet holds it, one advert otherwise. EvolveUpgrade(price) evolves the selected
 //   head after an EvolveHead advert (Reward) or for the coins when the wallet still holds them
-//   (nothing otherwise), then refreshes the selected item.
+//   (nothing otherwise), then refreshes the selected item. A head at stage 2 is never evolved,
+//   whatever price arrives; an advert evolves the head it was asked for.
+// - An advert reward for a head that is open by then (or no longer discovered) buys nothing.
 // - A record whose head is in no group counts as discovered and open.
 // - Items hold a reference to the service: keep them no longer than it.
 

@@ -264,4 +264,19 @@ TEST_F(ShopServiceTest, AnAdvertEvolvesOnlyWhenItPaysAndACoinPriceNoLongerAfford
     EXPECT_EQ(storage->Money.Value(), 10);
 }
 
+TEST_F(ShopServiceTest, AStalePriceNeverTakesAHeadPastItsLastStage) {
+    Open(0);
+    storage->Money.SetValue(1000);
+    shop->Enter({});
+    services->evolves.UpgradeEvolveFor(3);
+    shop->EvolveUpgrade(ItemPrice(ItemCurrency::Reward, 1));   // an advert asked for at stage 1
+    shop->EvolveUpgrade(ItemPrice(ItemCurrency::Coins, 250));  // ... which coins beat
+    ASSERT_EQ(services->evolves.GetEvolve(3), 2);
+    GrantAdvert();
+    EXPECT_EQ(services->evolves.GetEvolve(3), 2) << "the late advert evolves nothing";
+    shop->EvolveUpgrade(ItemPrice(ItemCurrency::Coins, 250));
+    EXPECT_EQ(services->evolves.GetEvolve(3), 2);
+    EXPECT_EQ(storage->Money.Value(), 750) << "only the one evolution was paid";
+}
+
 }  // namespace
