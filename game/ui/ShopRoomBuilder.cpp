@@ -3,7 +3,10 @@
 #include <memory>
 #include <string>
 
+#include <cmath>
+
 #include <glm/glm.hpp>
+#include <glm/gtc/constants.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -36,6 +39,7 @@ const glm::vec4 kTurntableRim{0.85f, 0.55f, 0.2f, 1.0f};
 const glm::vec3 kCameraPosition{0.0f, 1.3f, 7.0f};
 const glm::vec3 kCameraLookAt{0.0f, -1.15f, 0.0f};
 const glm::vec3 kLightEuler{35.0f, 160.0f, 0.0f};
+constexpr int kStuds = 10;
 
 GameObject& Child(GameObject& parent, const std::string& name, const glm::vec3& position) {
     GameObject& child = parent.GetScene().CreateGameObject(name, &parent.GetTransform());
@@ -87,6 +91,16 @@ ShopRoom& BuildShopRoom(Engine::Scene& scene) {
     GameObject& turntable = Child(root, "Turntable", glm::vec3(0.0f));
     AddDisc(turntable, "Rim", 1.75f, 0.22f, 0.11f, kTurntableRim);
     AddDisc(turntable, "Base", 1.55f, 0.3f, 0.15f, kTurntable);
+    // Studs round the top, so the player sees the turntable turn under the drag.
+    auto stud = std::make_shared<Engine::Material>("lit");
+    stud->SetColor("_BaseColor", kTurntableRim);
+    auto studMesh = std::make_shared<const Engine::Mesh>(Engine::Primitives::UvSphere(0.09f));
+    for (int i = 0; i < kStuds; ++i) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(i) / kStuds;
+        Child(turntable, "Stud" + std::to_string(i),
+              {1.3f * std::sin(angle), 0.31f, 1.3f * std::cos(angle)})
+            .AddComponent<Engine::MeshRenderer>(studMesh, stud);
+    }
     auto& rotator = turntable.AddComponent<ShopRoomHeadContainerRotator>();
     rotator.SetSettings({.StartRotation = glm::vec3(0.0f),
                          .RotationTimeout = 2.5f,

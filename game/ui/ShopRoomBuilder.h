@@ -3,7 +3,7 @@
 // tracks (the level is hidden while it shows):
 //   "ShopRoom"         ShopRoom (sky colour, camera and light points)
 //     "Floor"          a wide pale disc
-//     "Turntable"      ShopRoomHeadContainerRotator, its base disc and rim
+//     "Turntable"      ShopRoomHeadContainerRotator, its base disc, rim and studs
 //       "HeadContainer" ShopRoomHeadContainer and ShopRoomHeadShouter; the head stands here
 //         "ShopVFX"    ShopVFX with the poof burst
 //     "CameraPoint", "LightPoint"
