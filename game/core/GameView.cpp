@@ -40,7 +40,7 @@ GameView::~GameView() {
 
 void GameView::Render(Engine::Scene& scene, Engine::IRenderer& renderer) {
     // The shop's head icons are drawn once, before the first frame that could show them.
-    if (!_shopIconsBaked) _shopIconsBaked = BakeShopHeadIcons(scene, renderer, *_sprites);
+    BakeShopHeadIcons(scene, renderer, *_sprites, _shopIcons);
     _drawing = &scene;
     _sceneRenderer->Render(scene, renderer);
     _drawing = nullptr;

@@ -25,13 +25,11 @@ const glm::vec3 kLookAt{0.0f, 0.8f, 0.0f};
 constexpr float kFieldOfView = 14.0f;
 }  // namespace
 
-ShopHeadIcons::ShopHeadIcons() = default;
-ShopHeadIcons::~ShopHeadIcons() = default;
-
-bool ShopHeadIcons::Bake(Engine::IRenderer& renderer, Engine::UiSpriteRegistry& sprites) {
-    if (_baked) return true;
+void ShopHeadIcons::Bake(Engine::IRenderer& renderer, Engine::UiSpriteRegistry& sprites,
+                         Targets& targets) {
+    if (_baked) return;
     _baked = true;
-    if (!_config) return true;
+    if (!_config) return;
 
     Engine::Scene studio;
     Engine::GameObject& cameraObject = studio.CreateGameObject("IconCamera");
@@ -63,16 +61,19 @@ bool ShopHeadIcons::Bake(Engine::IRenderer& renderer, Engine::UiSpriteRegistry& 
         entry.sprite.size = glm::vec2(static_cast<float>(kSize));
         entry.texture = target->ColorTexture().get();
         sprites.Add(entry);
-        _targets.push_back(std::move(target));
+        targets.push_back(std::move(target));
     }
-    return true;
 }
 
-bool BakeShopHeadIcons(Engine::Scene& scene, Engine::IRenderer& renderer,
-                       Engine::UiSpriteRegistry& sprites) {
-    Engine::GameObject* room = scene.Find("ShopRoom", true);
-    ShopHeadIcons* icons = room ? room->GetComponent<ShopHeadIcons>() : nullptr;
-    return !icons || icons->Bake(renderer, sprites);
+void BakeShopHeadIcons(Engine::Scene& scene, Engine::IRenderer& renderer,
+                       Engine::UiSpriteRegistry& sprites, ShopHeadIcons::Targets& targets) {
+    for (int i = 0; i < scene.RootCount(); ++i) {
+        Engine::GameObject& root = scene.GetRoot(i);
+        if (root.GetName() != "ShopRoom") continue;
+        if (auto* icons = root.GetComponent<ShopHeadIcons>(); icons && !icons->IsBaked()) {
+            icons->Bake(renderer, sprites, targets);
+        }
+    }
 }
 
 }  // namespace Zorbit

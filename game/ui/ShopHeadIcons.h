@@ -4,13 +4,14 @@
 // Image shows its head by naming the record's Icon.
 //
 // Contract:
-// - Bake(renderer, sprites) draws each record's head once (content face, stage 0, front view
-//   on a clear background) into its own target and registers it (id kFirstSpriteId + record
-//   index, name = the record's Icon); later calls do nothing. It returns true once done.
-// - A record without a template or icon name is skipped. The targets live as long as this
-//   component, so the registry must not outlive it.
-// - BakeShopHeadIcons(scene, ...) bakes the icons of the scene's shop room ("ShopRoom"), if it
-//   has a ShopHeadIcons; true when there is nothing (more) to draw.
+// - Bake(renderer, sprites, targets) draws each record's head once (content face, stage 0,
+//   front view on a clear background) into a target of its own, appended to `targets`, and
+//   registers it (id kFirstSpriteId + record index, name = the record's Icon); later calls do
+//   nothing. Whoever owns the registry keeps `targets` as long as it: the registry's entries
+//   point at their textures, and outlive the scene (a later scene's icons replace them by id).
+// - A record without a template or icon name is skipped.
+// - BakeShopHeadIcons(scene, ...) bakes the icons of the scene's shop room ("ShopRoom") if it
+//   has a ShopHeadIcons not baked yet; cheap once they are.
 
 #include <memory>
 #include <vector>
@@ -33,21 +34,18 @@ public:
     static constexpr int kSize = 192;
     static constexpr int kFirstSpriteId = 2000;
 
-    ShopHeadIcons();
-    ~ShopHeadIcons() override;
+    using Targets = std::vector<std::unique_ptr<Engine::RenderTarget>>;
 
     void SetConfig(const HeadsShopConfig* config) { _config = config; }
-    bool Bake(Engine::IRenderer& renderer, Engine::UiSpriteRegistry& sprites);
+    void Bake(Engine::IRenderer& renderer, Engine::UiSpriteRegistry& sprites, Targets& targets);
     bool IsBaked() const { return _baked; }
-    int Count() const { return static_cast<int>(_targets.size()); }
 
 private:
     const HeadsShopConfig* _config = nullptr;
-    std::vector<std::unique_ptr<Engine::RenderTarget>> _targets;
     bool _baked = false;
 };
 
-bool BakeShopHeadIcons(Engine::Scene& scene, Engine::IRenderer& renderer,
-                       Engine::UiSpriteRegistry& sprites);
+void BakeShopHeadIcons(Engine::Scene& scene, Engine::IRenderer& renderer,
+                       Engine::UiSpriteRegistry& sprites, ShopHeadIcons::Targets& targets);
 
 }  // namespace Zorbit

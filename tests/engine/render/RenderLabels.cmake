@@ -20,4 +20,5 @@ set_tests_properties(
   HeadLookBook.NoTwoShapesShareASilhouette
   GunLooksRender.TheJetAndTheHoseArePlainFromTheFollowCameraAtEveryCost
   ShopLook.TheShopShowsItsCellsWithHeadIconsAndTheSelectedHeadOnTheTurntable
+  ShopLook.AViewThatOutlivesItsSceneDrawsTheNextScenesIcons
   PROPERTIES LABELS render)

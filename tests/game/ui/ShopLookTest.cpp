@@ -97,21 +97,37 @@ protected:
         return all ? static_cast<float>(unlike) / static_cast<float>(all) : 0.0f;
     }
 
+    // Launches the game at level index 6 with 400 coins and opens the shop from the main menu.
+    void OpenShop() {
+        store.SetInt("CURRENTLEVEL", 6);
+        store.SetInt("MONEY", 400);
+        Launch();
+        if (!view) view = std::make_unique<Zorbit::GameView>("");
+        Draw(60);
+        ASSERT_EQ(Current(), GameCoreTest::State::MainMenu);
+        Tap(*Canvas().ShopButton);
+        Draw(70);  // the table slides in over a second
+        ASSERT_EQ(Current(), GameCoreTest::State::Shop);
+    }
+    // The first cell whose head is discovered.
+    Zorbit::ShopCellUI& OpenCell() {
+        for (Zorbit::ShopCellUI* cell : Canvas().Shop->GetParts().content->Cells()) {
+            if (cell->Item()->IsDiscovered()) return *cell;
+        }
+        throw std::logic_error("no open cell");
+    }
+    float IconShare(const Engine::PixelImage& image, Zorbit::ShopCellUI& cell) {
+        return ShareUnlike(image, cell.GetParts().headIcon->GetRectTransform().ScreenRect(),
+                           glm::vec3(cell.GetParts().background->Color()));
+    }
+
     RenderTest::GlSession gl;
     std::unique_ptr<Zorbit::GameView> view;
     glm::ivec2 size{0};
 };
 
 TEST_F(ShopLook, TheShopShowsItsCellsWithHeadIconsAndTheSelectedHeadOnTheTurntable) {
-    store.SetInt("CURRENTLEVEL", 6);
-    store.SetInt("MONEY", 400);
-    Launch();
-    view = std::make_unique<Zorbit::GameView>("");
-    Draw(60);
-    ASSERT_EQ(Current(), GameCoreTest::State::MainMenu);
-    Tap(*Canvas().ShopButton);
-    Draw(70);  // the table slides in over a second
-    ASSERT_EQ(Current(), GameCoreTest::State::Shop);
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
     const Engine::PixelImage shop = Shot("shop-progression");
 
     // An open head's cell shows its icon: much of its centre is neither the cell's colour nor
@@ -169,6 +185,17 @@ TEST_F(ShopLook, TheShopShowsItsCellsWithHeadIconsAndTheSelectedHeadOnTheTurntab
     }
     Draw(30);
     Shot("shop-rewards");
+}
+
+// A view outlives its scene (the flow screenshots play several games through one view): the
+// next scene's icons replace the old ones, and nothing draws a texture of the scene gone.
+TEST_F(ShopLook, AViewThatOutlivesItsSceneDrawsTheNextScenesIcons) {
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    game.reset();
+    scene.reset();
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    const Engine::PixelImage shop = Shot("shop-second-scene");
+    EXPECT_GT(IconShare(shop, OpenCell()), 0.2f);
 }
 
 }  // namespace
