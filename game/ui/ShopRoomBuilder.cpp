@@ -36,8 +36,8 @@ const glm::vec4 kTurntable{1.0f, 0.82f, 0.35f, 1.0f};
 const glm::vec4 kTurntableRim{0.85f, 0.55f, 0.2f, 1.0f};
 // The camera stands in front of the turntable, a little above, so the head sits in the upper
 // part of a portrait screen, above the shop's table.
-const glm::vec3 kCameraPosition{0.0f, 1.3f, 7.0f};
-const glm::vec3 kCameraLookAt{0.0f, -1.15f, 0.0f};
+const glm::vec3 kCameraPosition{0.0f, 1.2f, 8.0f};
+const glm::vec3 kCameraLookAt{0.0f, -1.75f, 0.0f};
 const glm::vec3 kLightEuler{35.0f, 160.0f, 0.0f};
 constexpr int kStuds = 10;
 

@@ -40,7 +40,10 @@ constexpr glm::vec2 kCellSize{150.0f, 150.0f};
 constexpr glm::vec2 kCellSpacing{16.0f, 16.0f};
 constexpr float kTableHeight = 560.0f;
 constexpr float kTabHeight = 86.0f;
-constexpr float kRowY = kTableHeight + kTabHeight + 18.0f;  // the stars and evolve row
+// The cells stay clear of the banner advert along the screen's bottom edge.
+constexpr float kBannerSpace = 96.0f;
+constexpr float kTableTop = kBannerSpace + kTableHeight;
+constexpr float kRowY = kTableTop + kTabHeight + 18.0f;  // the stars and evolve row
 
 // Cells: pale while free, deep when selected; locked cells are greyed by their lock.
 constexpr glm::vec4 kCellLight{0.93f, 0.9f, 1.0f, 1.0f};
@@ -177,7 +180,7 @@ Engine::Template ShopCellTemplate() {
 ShopUI& BuildShopScreen(Engine::Scene& scene, RectTransform& root) {
     RectTransform& screen = Fill(scene, root, "Shop");
 
-    RectTransform& area = Fill(scene, screen, "RotationArea", {0, kTableHeight, 0, 0});
+    RectTransform& area = Fill(scene, screen, "RotationArea", {0, kTableTop, 0, 0});
     Engine::Image& areaImage = AddImage(area, Circle(), glm::vec4(0.0f));
     areaImage.SetSprite(std::nullopt);
     areaImage.SetRaycastTarget(true);
@@ -187,13 +190,14 @@ ShopUI& BuildShopScreen(Engine::Scene& scene, RectTransform& root) {
     ShopEvolveButtonUI& evolve = BuildEvolveButton(scene, screen);
 
     RectTransform& start =
-        Place(scene, screen, "TableStart", kBottom, kBottom, {0, -kTableHeight - 140.0f}, {10, 10});
+        Place(scene, screen, "TableStart", kBottom, kBottom, {0, -kTableTop - 140.0f}, {10, 10});
     // The table rests at its holder's pivot (local position 0), its centre.
     RectTransform& holder = Place(scene, screen, "TableHolder", kBottom, kCenter,
-                                  {0, kTableHeight * 0.5f}, {720.0f, kTableHeight});
+                                  {0, kBannerSpace + kTableHeight * 0.5f}, {720.0f, kTableHeight});
     RectTransform& table =
         Place(scene, holder, "Table", kCenter, kCenter, {0, 0}, {720.0f, kTableHeight});
-    Engine::Image& face = AddPanel(Fill(scene, table, "Face", {0, -40, 0, 0}), P::kWhite);
+    Engine::Image& face =
+        AddPanel(Fill(scene, table, "Face", {0, -kBannerSpace - 40.0f, 0, 0}), P::kWhite);
     face.SetRaycastTarget(true);  // the table takes the touches that miss its cells
     ShopTabContainerUI& tabs = BuildTabs(scene, table);
 
