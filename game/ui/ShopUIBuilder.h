@@ -3,7 +3,8 @@
 // out for a portrait phone (720 x 1280 reference, width matched): the room's head shows in the
 // upper part through the screen, where a drag turns it; the stars and the evolve button stand
 // just above the table; the table (tabs, close tab, a grid of 4 x 3 head cells) fills the
-// bottom and slides up from below the screen when the shop opens.
+// bottom, clear of the banner advert, and slides up from below the screen when the shop opens
+// (drawn over the stars and the evolve button while it overshoots, so its tabs stay usable).
 //   "Shop"             ShopUI
 //     "RotationArea"   ShopRotationAreaUI (clear, takes the drags)
 //     "Stars"          ShopStarsUI, three stars
