@@ -54,6 +54,7 @@ GameContent Load(const ContentFiles& files, const ContentRegistry& registry,
     content.Heads = ReadHeads(validator, [heads](const HeadDescription& description) {
         return BuildHeadTemplate(description, heads);
     });
+    ReadHeadsShop(validator, *content.Heads);
     // The types checked against other files; a caller that registered one keeps its own.
     ContentRegistry withHeads = registry;
     if (!withHeads.Heads) withHeads.Heads = content.Heads.get();

@@ -16,6 +16,9 @@
 //   group must exist and hold a Progression head open from level 0, so that every level can be
 //   built on a fresh install; or {"type": "PlaceholderHead", "at": 0.6, "strategy": "Reward",
 //   "defaultHeadId": 13} — the id must be a head of some group.
+// config/HeadsShopConfig.json: {"heads": [{"id": 1, "category": "Progression", "icon": "head_1",
+//   "buyPrice": 1}, ...]} — the shop's records in tab order: every id one of heads.json and
+//   listed once; category "Progression" or "TrackReward"; buyPrice (rewarded adverts) >= 1.
 
 #include <deque>
 #include <functional>
@@ -25,6 +28,7 @@
 #include "game/heads/HeadDescription.h"
 #include "game/heads/HeadTemplate.h"
 #include "game/meta/HeadGroupsStorage.h"
+#include "game/meta/HeadsShopConfig.h"
 
 namespace Zorbit {
 
@@ -35,6 +39,7 @@ struct HeadsContent {
     std::vector<HeadDescription> Heads;
     std::deque<HeadTemplate> Templates;  // one per head, in file order; stable addresses
     std::unique_ptr<HeadGroupsStorage> Groups = std::make_unique<HeadGroupsStorage>();
+    std::unique_ptr<HeadsShopConfig> Shop = std::make_unique<HeadsShopConfig>();
 
     // The template of a head id, or null.
     const HeadTemplate* FindTemplate(int id) const;
@@ -49,6 +54,9 @@ using HeadTemplateMaker = std::function<HeadTemplate(const HeadDescription&)>;
 // Reads both files; a head or group record with a problem is left out.
 std::unique_ptr<HeadsContent> ReadHeads(ContentValidator& validator,
                                         const HeadTemplateMaker& makeTemplate);
+
+// Reads the shop's records into `heads.Shop`; a record with a problem is left out.
+void ReadHeadsShop(ContentValidator& validator, HeadsContent& heads);
 
 // Registers "PlaceholderHead", whose designer fields are checked against `heads` (which must
 // outlive the registry's use).

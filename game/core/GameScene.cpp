@@ -57,7 +57,9 @@
 #include "game/ui/MainCanvasBuilder.h"
 #include "game/ui/ResultScreenUI.h"
 #include "game/ui/RewardPraiseConfig.h"
+#include "game/ui/ShopHeadIcons.h"
 #include "game/ui/ShopRoom.h"
+#include "game/ui/ShopRoomBuilder.h"
 
 namespace Zorbit {
 
@@ -79,7 +81,7 @@ void ForEachConfigurationAsset(ConfigurationContent& config, HeadsContent& heads
     add(std::move(config.RewardPraise));
     add(std::move(config.SlowDown));
     add(std::move(heads.Groups));
-    add(std::make_unique<HeadsShopConfig>());
+    add(std::move(heads.Shop));
     add(std::move(config.Upgrades));
     add(std::move(config.UpgradeOffer));
     add(std::make_unique<AdHeadFlaskFactoryConfig>());
@@ -152,9 +154,8 @@ void GameScene::Build(Engine::Scene& scene, Engine::AudioSystem& audioSystem) {
     _content.Config.Head->ShoutSounds = {sounds.Shout};
     Confetti& confetti = BuildConfetti(scene);
     BuildVFXService(scene);
-    Engine::GameObject& shopRoomObject = scene.CreateGameObject("ShopRoom");
-    auto& shopRoom = shopRoomObject.AddComponent<ShopRoom>();
-    shopRoomObject.SetActive(false);
+    ShopRoom& shopRoom = BuildShopRoom(scene);
+    shopRoom.GetGameObject().AddComponent<ShopHeadIcons>().SetConfig(_content.Heads->Shop.get());
 
     auto& installer = scene.CreateGameObject("SceneContext").AddComponent<MainInstaller>();
     installer._gameStorage = &storage;

@@ -10,6 +10,7 @@
 #include "engine/render/UiRenderer.h"
 #include "engine/render/UiSpriteRegistry.h"
 #include "engine/ui/Text.h"
+#include "game/ui/ShopHeadIcons.h"
 
 namespace Zorbit {
 
@@ -38,6 +39,8 @@ GameView::~GameView() {
 }
 
 void GameView::Render(Engine::Scene& scene, Engine::IRenderer& renderer) {
+    // The shop's head icons are drawn once, before the first frame that could show them.
+    BakeShopHeadIcons(scene, renderer, *_sprites, _shopIcons);
     _drawing = &scene;
     _sceneRenderer->Render(scene, renderer);
     _drawing = nullptr;

@@ -1,15 +1,17 @@
 #pragma once
 // GameView: what a windowed run draws each frame: the game scene through its main camera, then
 // the screens on top. It owns the font (which also measures every UI text while it lives), the
-// generated sprite atlas and the UI renderer.
+// generated sprite atlas, the UI renderer and the shop's head icons drawn for its scenes.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class FontTextMeasurer;
 class Font;
 class IRenderer;
+class RenderTarget;
 class Scene;
 class SceneRenderer;
 class SpriteAtlas;
@@ -37,6 +39,8 @@ private:
     std::unique_ptr<Engine::UiRenderer> _ui;
     std::unique_ptr<Engine::SceneRenderer> _sceneRenderer;
     Engine::Scene* _drawing = nullptr;  // the scene of the frame being drawn
+    // The shop's head icons of every scene drawn so far; the sprites point at them.
+    std::vector<std::unique_ptr<Engine::RenderTarget>> _shopIcons;
 };
 
 }  // namespace Zorbit

@@ -135,9 +135,9 @@ void MainInstaller::InstallServices(Engine::DiContainer& c) {
     BindService<RewardHeadProvider>(c, WithArgs<DVRWrapper, GameStorage>{});
     BindService<RewardShopHeadsProvider>(c, WithArgs<DVRWrapper, GameStorage>{});
     BindService<ShopService>(
-        c, WithArgs<MainCanvas, HeadGroupsRepository, HeadsShopConfig, RewardShopHeadsProvider,
-                    RewardHeadRepository, GameStorage, RewardHeadsPricesRepository, AdService,
-                    EvolveHeadsRepository, DVRWrapper, ShopRoom, Wallet, EvolvePricesService>{});
+        c, WithArgs<MainCanvas, HeadGroupsRepository, HeadsShopConfig, RewardHeadRepository,
+                    RewardHeadsPricesRepository, AdService, EvolveHeadsRepository,
+                    EvolvePricesService, ShopRoom, Wallet>{});
     BindService<NewShopItemsService>(c, WithArgs<GameStorage, HeadGroupsRepository>{});
     BindService<RewardHeadsPricesRepository>(c, WithArgs<GameStorage>{});
     BindService<EvolveHeadsRepository>(c, WithArgs<GameStorage>{});

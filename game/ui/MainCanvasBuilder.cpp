@@ -42,6 +42,7 @@
 #include "game/ui/SettingsUI.h"
 #include "game/ui/ShopButtonUI.h"
 #include "game/ui/ShopUI.h"
+#include "game/ui/ShopUIBuilder.h"
 #include "game/ui/SliderUI.h"
 #include "game/ui/SpinnerLineCellContainerUI.h"
 #include "game/ui/SpinnerLineCellUI.h"
@@ -64,12 +65,7 @@ using Engine::TextAnchor;
 using namespace UIKit;
 namespace P = UIKit::Palette;
 
-constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
-constexpr glm::vec2 kTopCenter{0.5f, 1.0f};
-constexpr glm::vec2 kTopRight{1.0f, 1.0f};
-constexpr glm::vec2 kLeft{0.0f, 0.5f};
-constexpr glm::vec2 kCenter{0.5f, 0.5f};
-constexpr glm::vec2 kBottom{0.5f, 0.0f};
+using namespace UIKit::Anchors;
 constexpr float kMargin = 24.0f;
 
 struct Builder {
@@ -379,27 +375,6 @@ RectTransform& Card(Builder& b, RectTransform& parent, const std::string& title,
     return card;
 }
 
-ShopUI& BuildShop(Builder& b) {
-    RectTransform& screen = b.Screen("Shop");
-    Engine::Image& back = b.Dim(screen, P::kSky);
-    (void)back;
-    RectTransform& start = b.At(screen, "TableStart", kCenter, kCenter, {0, -1400}, {10, 10});
-    RectTransform& table = b.At(screen, "Table", kCenter, kCenter, {0, 0}, {640, 900});
-    RectTransform& card = Card(b, table, "SHOP", {640, 900}, P::kPurple);
-    AddImage(b.At(card, "Lock", kCenter, kCenter, {0, 90}, {180, 180}), Icon(SpriteIcon::Lock),
-             P::kGrey);
-    RectTransform& note = b.At(card, "Note", kCenter, kCenter, {0, -110}, {560, 160});
-    Engine::Text& noteText = AddText(note, "Pass levels to open\nnew heads for your collection!",
-                                     36, P::kInk, TextAnchor::MiddleCenter);
-    noteText.SetWrap(true);
-    Engine::Button& close = b.IconButton(card, "Close", kTopRight, kCenter, {-18, -18}, 88,
-                                         SpriteIcon::Cross, P::kWhite, P::kGrey, P::kWhite);
-    ShopUI& ui = screen.GetGameObject().AddComponent<ShopUI>();
-    ui.SetParts({&close, &table, &start});
-    screen.GetGameObject().SetActive(false);
-    return ui;
-}
-
 // --- Result screen ---------------------------------------------------------------------------
 
 constexpr int kSpinnerMultipliers[] = {2, 3, 5, 3, 2};
@@ -701,7 +676,7 @@ MainCanvas& BuildMainCanvas(Engine::Scene& scene) {
     main.Tutorial = &BuildTutorial(b);
     main.RewardPraise = &BuildPraise(b);
     main.Joystick = &BuildJoystick(b);
-    main.Shop = &BuildShop(b);
+    main.Shop = &BuildShopScreen(scene, rootRect);
     main.Result = &BuildResult(b, *main.Money);
     main.Settings = &BuildSettings(b);
     main.RateUs = &BuildRateUs(b);

@@ -1,55 +1,83 @@
 #pragma once
-// ShopUI: the head shop's screen. This first version is a full-screen panel with the "SHOP"
-// title, a note that the collection opens as levels are passed, and a close button; the category
-// tabs, the head cells, the evolution stars and button and the turntable area arrive with the
-// shop itself.
+// ShopUI: the head shop's screen: the category tabs with the close tab, the table of head
+// cells, the selected head's stars and evolve button, and the drag area over the room.
 //
 // Contract:
-// - Show(onClose): activates the screen, puts the table panel at its start place and slides it
-//   to its resting local position (0, 0, 0) over 1 s with ease out-back, and remembers onClose.
-// - A click of the close button emits CloseClicked(), hides the screen and runs the remembered
-//   callback, exactly once per Show (a second click before the next Show does nothing more).
-// - Hide(): deactivates the screen; the remembered callback is dropped without running.
+// - ItemClicked, TabClicked, CloseClicked, EvolveClicked and RotationDelta forward the
+//   events of the parts set with SetParts (a part left null never emits).
+// - Setup(selected): the stars row and the evolve button follow the selection.
+// - UpdateContent(category, items): every tab unselected, the tabs of `category` selected,
+//   the cells rebuilt for `items`.
+// - Show(): activates the screen, puts the table panel at its start place and slides it to its
+//   resting local position (0, 0, 0) over 1 s with ease out-back. Hide(): deactivates it.
 
-#include <functional>
+#include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/Observable.h"
 #include "engine/rx/Subject.h"
 #include "engine/rx/Unit.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/UIEvent.h"
+#include "game/meta/HeadCategory.h"
+#include "game/meta/ShopService.h"
+#include "game/storage/ItemPrice.h"
 
 namespace Engine {
-class Button;
 class RectTransform;
 }  // namespace Engine
 
 namespace Zorbit {
 
+class ShopContentUI;
+class ShopEvolveButtonUI;
+class ShopRotationAreaUI;
+class ShopStarsUI;
+class ShopTabContainerUI;
+
 class ShopUI : public Engine::Component {
 public:
+    using ItemPtr = ShopService::ItemPtr;
+
     struct Parts {
-        Engine::Button* closeButton = nullptr;
+        ShopTabContainerUI* tabs = nullptr;
+        ShopContentUI* content = nullptr;
+        ShopStarsUI* stars = nullptr;
+        ShopEvolveButtonUI* evolveButton = nullptr;
         Engine::RectTransform* shopTable = nullptr;
         Engine::RectTransform* shopTableStart = nullptr;
+        ShopRotationAreaUI* shopRotation = nullptr;
     };
 
+    ~ShopUI() override;
+
     void SetParts(const Parts& parts);
-    void Show(std::function<void()> onClose);
+    const Parts& GetParts() const { return _parts; }
+
+    void Setup(const Engine::Observable<ItemPtr>& selected);
+    void UpdateContent(HeadCategory startCategory, const std::vector<ItemPtr>& items);
+    void Show();
     void Hide();
+
+    Engine::Observable<ItemPtr> ItemClicked() const { return _itemClicked.AsObservable(); }
+    Engine::Observable<HeadCategory> TabClicked() const { return _tabClicked.AsObservable(); }
     Engine::Observable<Engine::Unit> CloseClicked() const { return _closeClicked.AsObservable(); }
+    Engine::Observable<ItemPrice> EvolveClicked() const { return _evolveClicked.AsObservable(); }
+    Engine::Observable<glm::vec2> RotationDelta() const { return _rotationDelta.AsObservable(); }
 
 protected:
     void OnDestroy() override;
 
 private:
-    void OnClose();
-
     Parts _parts;
-    std::function<void()> _onClose;
+    Engine::Subject<ItemPtr> _itemClicked;
+    Engine::Subject<HeadCategory> _tabClicked;
     Engine::Subject<Engine::Unit> _closeClicked;
-    Engine::UIEvent<>::Token _closeToken = 0;
+    Engine::Subject<ItemPrice> _evolveClicked;
+    Engine::Subject<glm::vec2> _rotationDelta;
+    Engine::CompositeDisposable _links;
     Engine::TweenPtr _slide;
 };
 

@@ -46,6 +46,18 @@ inline constexpr glm::vec4 kPurple{0.62f, 0.45f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kSky{0.45f, 0.75f, 1.0f, 1.0f};
 }  // namespace Palette
 
+// Anchor and pivot points of a rect, as fractions of its parent (0, 0 bottom left).
+namespace Anchors {
+inline constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
+inline constexpr glm::vec2 kTopCenter{0.5f, 1.0f};
+inline constexpr glm::vec2 kTopRight{1.0f, 1.0f};
+inline constexpr glm::vec2 kLeft{0.0f, 0.5f};
+inline constexpr glm::vec2 kCenter{0.5f, 0.5f};
+inline constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
+inline constexpr glm::vec2 kBottom{0.5f, 0.0f};
+inline constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
+}  // namespace Anchors
+
 // A white rounded rectangle (draw it Sliced), a circle or pill, and an icon of the atlas.
 Engine::Sprite Panel();
 Engine::Sprite Circle();

@@ -19,4 +19,6 @@ set_tests_properties(
   HeadLookBook.AThirstyFaceIsDarkerAndGapesWhereAContentOneSmiles
   HeadLookBook.NoTwoShapesShareASilhouette
   GunLooksRender.TheJetAndTheHoseArePlainFromTheFollowCameraAtEveryCost
+  ShopLook.TheShopShowsItsCellsWithHeadIconsAndTheSelectedHeadOnTheTurntable
+  ShopLook.AViewThatOutlivesItsSceneDrawsTheNextScenesIcons
   PROPERTIES LABELS render)

@@ -14,7 +14,6 @@
 #include "game/ui/RewardPraiseConfig.h"
 #include "game/ui/RewardPraiseService.h"
 #include "game/ui/RewardPraiseUI.h"
-#include "game/ui/ShopUI.h"
 #include "game/ui/TutorialUI.h"
 #include "game/ui/UIKit.h"
 #include "game/ui/UpgradeMenuUI.h"
@@ -117,36 +116,6 @@ TEST_F(ScreensTest, PraiseServicePicksEveryConfiguredWordAndNothingElse) {
     Zorbit::RewardPraiseService quiet(empty, *canvas);
     quiet.ShowPraise();
     EXPECT_EQ(seen.count(text.GetText()), 1u) << "an empty list shows nothing new";
-}
-
-// --- Shop screen -----------------------------------------------------------------------------
-
-TEST_F(ScreensTest, ShopCloseHidesAndCallsBackOnce) {
-    Zorbit::ShopUI& shop = *canvas->Shop;
-    int closed = 0, clicks = 0;
-    auto sub = shop.CloseClicked().Subscribe([&] { ++clicks; });
-    shop.Show([&] { ++closed; });
-    Seconds(1.2);  // the table slides in
-    Engine::Button& close = ButtonOn(shop, "Close");
-    TapOn(close);
-    EXPECT_FALSE(shop.GetGameObject().ActiveSelf());
-    close.OnClick().Invoke();  // a late second click
-    EXPECT_EQ(closed, 1);
-    EXPECT_EQ(clicks, 2);
-    shop.Show([&] { closed += 10; });
-    shop.Hide();
-    EXPECT_EQ(closed, 1) << "Hide drops the callback";
-    sub->Dispose();
-}
-
-TEST_F(ScreensTest, ShopTableSlidesToItsRestingPlace) {
-    Zorbit::ShopUI& shop = *canvas->Shop;
-    auto& table = scene->Find("Table", true)->GetTransform();
-    shop.Show([] {});
-    Frames(1);
-    EXPECT_LT(table.LocalPosition().y, -500.0f);
-    Seconds(1.1);
-    EXPECT_NEAR(glm::length(table.LocalPosition()), 0.0f, 1e-3f);
 }
 
 // --- Rate-us ---------------------------------------------------------------------------------
