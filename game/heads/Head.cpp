@@ -185,9 +185,9 @@ void Head::PlayMouthAnimation() {
     if (_presenter) _presenter->PlayMouthChew();
 }
 
-void Head::PlayShopScreamAnimation(const std::shared_ptr<Sound>& screamSound,
-                                   const ShopScreamData& data) {
-    if (_presenter) _presenter->PlayShopScream(screamSound, data);
+Engine::SequencePtr Head::PlayShopScreamAnimation(const std::shared_ptr<Sound>& screamSound,
+                                                  const ShopScreamData& data) {
+    return _presenter ? _presenter->PlayShopScream(screamSound, data) : nullptr;
 }
 
 void Head::PlayShopWeaponAnimation(float duration) {

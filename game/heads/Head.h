@@ -37,6 +37,7 @@
 #include "engine/di/IInjectable.h"
 #include "engine/rx/Subject.h"
 #include "engine/rx/Unit.h"
+#include "engine/tween/Sequence.h"
 #include "framework/statemachine/StateMachine.h"
 #include "game/heads/EvolveHeadModel.h"
 #include "game/heads/HealthModel.h"
@@ -118,8 +119,9 @@ public:
     void LookAt(const glm::vec3& pos);
     void PlayMouthAnimation();
     // The shop room's display head.
-    void PlayShopScreamAnimation(const std::shared_ptr<Sound>& screamSound,
-                                 const ShopScreamData& data);
+    // The shout's sequence (bound to the head's life), or null without a presenter.
+    Engine::SequencePtr PlayShopScreamAnimation(const std::shared_ptr<Sound>& screamSound,
+                                                const ShopScreamData& data);
     void PlayShopWeaponAnimation(float duration);
 
     bool IsRanged() const;

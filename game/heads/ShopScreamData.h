@@ -8,11 +8,11 @@
 namespace Zorbit {
 
 struct ShopScreamData {
-    float MouthOpenPercent = 0.0f;
-    float MouthOpenDuration = 0.0f;
-    float ScreamDuration = 0.0f;
-    float JumpPower = 0.0f;
-    float JumpFallDuration = 0.0f;
+    float MouthOpenPercent = 1.0f;
+    float MouthOpenDuration = 0.15f;
+    float ScreamDuration = 0.9f;
+    float JumpPower = 0.35f;
+    float JumpFallDuration = 0.35f;
 };
 
 }  // namespace Zorbit

@@ -2,16 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Transform.h"
 #include "engine/di/DiContainer.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/heads/Head.h"
 #include "game/heads/HeadConfig.h"
-#include "game/heads/HeadPresenter.h"
-#include "game/heads/view/HeadEvolveSet.h"
-#include "game/heads/view/HeadView.h"
 #include "game/presentation/AudioService.h"
 #include "game/ui/ShopRoomHeadContainer.h"
 #include "game/ui/UITweens.h"
@@ -53,37 +47,14 @@ void ShopRoomHeadShouter::Shout() {
     Head* head = _container ? _container->CurrentHead() : nullptr;
     // A head made this frame has not started yet: it has no stage to read.
     if (!head || !head->Fighter()) return;
-    _screamingHead = head;
-    _screamingAlive = head->GetAliveToken();
-
     if (_sound && !head->Config().ShoutSounds.empty()) {
         _sound->SetData(head->Config().ShoutSounds.front());
-        _sound->Play();
     }
-    HeadView* view = head->HeadPresenter() ? head->HeadPresenter()->HeadView() : nullptr;
-    if (view) view->ChangeMouth(_data.MouthOpenPercent, _data.MouthOpenDuration);
-    HeadEvolveSet* hands = head->EvolveSet();
-    const bool armed = hands && head->EvolveStage().Stage().Value() > 0;
-    if (armed) hands->PlayAttack();
-
-    Engine::Transform& body = head->GetTransform();
-    auto scream = Engine::Tweens::Sequence();
-    scream->Append(Engine::Tweens::LocalMoveY(body, _data.JumpPower, _data.MouthOpenDuration)
-                       ->SetEase(Engine::Ease::OutCubic));
-    scream->AppendInterval(std::max(0.0f, _data.ScreamDuration - _data.MouthOpenDuration));
-    scream->AppendCallback([this] {
-        if (_sound) _sound->Stop();
-        Head* shouting = _screamingAlive ? _screamingHead : nullptr;
-        HeadView* face =
-            shouting && shouting->HeadPresenter() ? shouting->HeadPresenter()->HeadView() : nullptr;
-        if (face) face->ChangeMouth(0.0f, _data.MouthOpenDuration);
-        if (shouting && shouting->EvolveSet()) shouting->EvolveSet()->StopAttack();
-    });
-    scream->Append(Engine::Tweens::LocalMoveY(body, 0.0f, _data.JumpFallDuration)
-                       ->SetEase(Engine::Ease::OutBounce));
-    scream->OnComplete([this] { _scream.reset(); });
-    scream->SetLink(head->GetGameObject());
-    _scream = scream;
+    _scream = head->PlayShopScreamAnimation(_sound, _data);
+    if (!_scream) return;
+    _scream->OnComplete([this] { _scream.reset(); });
+    if (head->EvolveStage().Stage().Value() > 0)
+        head->PlayShopWeaponAnimation(_data.ScreamDuration);
 }
 
 void ShopRoomHeadShouter::EndScream() {

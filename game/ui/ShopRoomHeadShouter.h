@@ -5,10 +5,10 @@
 // - Construct creates one looping sound on the Scream channel at Volume().
 // - While enabled a routine repeats: wait a random time within MinMaxShoutInterval (seconds,
 //   unscaled), then, if the container shows a head that has started, give the sound the
-//   head's shout clips and play the shop scream: the mouth opens to MouthOpenPercent over
-//   MouthOpenDuration, the head jumps JumpPower up, holds the scream for ScreamDuration and
-//   falls back over JumpFallDuration, closing its mouth; the sound stops with the scream. A
-//   head above stage 0 also plays its weapon's attack for ScreamDuration.
+//   head's shout clips and play the head's shop scream (Head::PlayShopScreamAnimation: the
+//   mouth opens, the head trembles and screams for ScreamDuration, then hops JumpPower up and
+//   falls back over JumpFallDuration); the sound stops with the scream. A head above stage 0
+//   also raises its weapon for ScreamDuration (Head::PlayShopWeaponAnimation).
 // - Disabling stops the routine and the sound and puts the head back on its feet.
 
 #include <glm/vec2.hpp>
@@ -18,6 +18,7 @@
 #include "engine/di/IInjectable.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "game/heads/ShopScreamData.h"
 #include "game/presentation/Sound.h"
 
 namespace Zorbit {
@@ -28,13 +29,7 @@ class ShopRoomHeadContainer;
 
 class ShopRoomHeadShouter : public Engine::Component, public Engine::IInjectable {
 public:
-    struct AnimationData {
-        float MouthOpenPercent = 1.0f;
-        float MouthOpenDuration = 0.15f;
-        float ScreamDuration = 0.9f;
-        float JumpPower = 0.35f;
-        float JumpFallDuration = 0.35f;
-    };
+    using AnimationData = ShopScreamData;
 
     void SetContainer(ShopRoomHeadContainer* container) { _container = container; }
     void SetSettings(glm::vec2 minMaxShoutInterval, float volume, const AnimationData& data);
@@ -64,8 +59,6 @@ private:
     SoundPtr _sound;
     Engine::TweenPtr _wait;
     Engine::SequencePtr _scream;
-    Head* _screamingHead = nullptr;
-    Engine::AliveToken _screamingAlive;
 };
 
 }  // namespace Zorbit
