@@ -40,6 +40,9 @@ using Engine::Transform;
 
 constexpr float kSampleSpacing = 1.0f;  // world units between ground cross-sections
 constexpr float kKerbRadius = 0.18f;
+// The ground goes on this far behind the start, straight, so that the follow camera sees ground
+// below the runner where he stands before the run.
+constexpr float kLeadInLength = 14.0f;
 constexpr float kArenaThickness = 0.4f;
 constexpr float kArenaOverlap = 0.5f;  // the platform reaches back over the track's end
 const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
@@ -57,6 +60,7 @@ struct GroundMeshes {
 // The templates' shared look: made once per template, kept alive by every instance's renderers.
 struct LevelLook {
     GroundMeshes track;
+    GroundMeshes leadIn;
     GroundMeshes finalTrack;
     std::shared_ptr<const Mesh> arenaPlatform;
     std::shared_ptr<const Mesh> arenaRim;
@@ -318,6 +322,12 @@ Engine::Template BuildLevelTemplate(const LevelLayout& layout, const std::string
 
     auto look = std::make_shared<LevelLook>();
     look->track = MakeGround(spline, layout.Width);
+    const Engine::SplineSample startSample = spline.Sample(0.0f);
+    look->leadIn = MakeGround(
+        // Overlapping the track's first metre: the same colour on the same plane shows no seam.
+        Engine::SplinePath({startSample.position - startSample.forward * kLeadInLength,
+                            startSample.position + startSample.forward}),
+        layout.Width);
     look->finalTrack =
         MakeGround(Engine::SplinePath({glm::vec3(0.0f), glm::vec3(0, 0, layout.FinalTrackLength)}),
                    layout.Width);
@@ -351,6 +361,7 @@ Engine::Template BuildLevelTemplate(const LevelLayout& layout, const std::string
         track._spline = spline;
         track._width = layout.Width;
         AddGround(trackObject, look->track, look->ground, look->kerb);
+        AddGround(Child(trackObject, "LeadIn"), look->leadIn, look->ground, look->kerb);
         level._startTrack = &track;
 
         GameObject& heads = Child(root, "LevelHeads");
