@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
             ok &= kit.CloseAd();
             s.Frames(30);
             s.TapOn(*s.Canvas().ShopButton);
-            s.Frames(40);
+            s.Frames(90);  // the table has slid in and settled
             ok &= s.Shot("11-shop.png");
         }
         {
