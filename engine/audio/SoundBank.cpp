@@ -23,6 +23,11 @@ const std::vector<AudioClipPtr>& NoClips() {
 
 }  // namespace
 
+const SoundBank& SoundBank::Shared() {
+    static const SoundBank bank;
+    return bank;
+}
+
 SoundBank::SoundBank(std::uint64_t seed) {
     for (const auto& recipe : SoundRecipes()) {
         Entry entry;

@@ -25,6 +25,9 @@ namespace Engine {
 class SoundBank {
 public:
     explicit SoundBank(std::uint64_t seed = 1);
+    // The bank of the default seed, synthesized on first use and kept for the whole process, so
+    // that a second scene (a restart, a test, a tool) does not synthesize everything again.
+    static const SoundBank& Shared();
 
     const std::vector<AudioClipPtr>& Get(std::string_view name) const;
     bool IsLoop(std::string_view name) const;

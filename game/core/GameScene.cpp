@@ -149,7 +149,7 @@ void GameScene::Build(Engine::Scene& scene, Engine::AudioSystem& audioSystem) {
     AudioService& audio = BuildAudioService(scene, audioSystem);
     // The game's sounds, synthesized once: the effects service and the heads' shouts take their
     // records; the records keep the clips alive, so the bank goes when the scene is built.
-    const GameSounds sounds = BuildGameSounds(Engine::SoundBank(), *_content.Config.Sounds);
+    const GameSounds sounds = BuildGameSounds(Engine::SoundBank::Shared(), *_content.Config.Sounds);
     _content.Config.ShootFX->SetSounds(sounds);
     _content.Config.Head->ShoutSounds = {sounds.Shout};
     Confetti& confetti = BuildConfetti(scene);
