@@ -232,6 +232,7 @@ public:
         head["defaultHeadId"] = id;
         _objects.push_back(std::move(head));
         ++_heads;
+        _lastHeads = _at;
     }
 
     void CoinLine(double x, int count, double spacing) {
@@ -408,11 +409,11 @@ std::vector<Beat> Deck(Draws& draws, int d) {
     if (Has(d, LevelIdea::HeadsAtWall)) walls.push_back({Beat::HeadsAtWall, 0.5});
 
     std::vector<Beat> deck;
-    const int wallCount = d < 3 ? 0 : std::min(4, 1 + (d - 3) / 5);
+    const int wallCount = d < 3 ? 0 : std::min(3, 1 + (d - 3) / 6);
     for (int i = 0; i < wallCount; ++i) deck.push_back(PickWeighted(draws, walls));
-    const int gateCount = d < 2 ? 0 : 2 + d / 8;
+    const int gateCount = d < 2 ? 0 : 2 + d / 10;
     for (int i = 0; i < gateCount; ++i) deck.push_back(PickWeighted(draws, gates));
-    for (int i = 0; i < 2 + d / 10; ++i) deck.push_back(PickWeighted(draws, money));
+    for (int i = 0; i < 1 + d / 8; ++i) deck.push_back(PickWeighted(draws, money));
     if (Has(d, LevelIdea::ToughRows)) deck.push_back(Beat::ToughRows);
     for (std::size_t i = deck.size(); i > 1; --i) {
         std::swap(deck[i - 1],
@@ -436,9 +437,71 @@ Beat IdeaBeat(LevelIdea idea) {
     return Beat::Heads;
 }
 
+bool IsGate(Beat beat) {
+    return beat == Beat::Boost || beat == Beat::Evolve || beat == Beat::Water ||
+           beat == Beat::LoneGate || beat == Beat::TemptingGate || beat == Beat::EvolveChain;
+}
 bool IsWall(Beat beat) {
     return beat == Beat::Wall || beat == Beat::WideWall || beat == Beat::DoubleWall ||
            beat == Beat::HeadsAtWall;
+}
+
+bool IsMoney(Beat beat) {
+    return beat == Beat::Coins || beat == Beat::Flask || beat == Beat::Tower ||
+           beat == Beat::MoneyStreet;
+}
+
+float BeatGap(int d) {
+    return static_cast<float>(std::max(5.5, 9.0 - 0.15 * d));
+}
+
+// About how many metres a beat takes with the row of heads that follows it.
+float Cost(Beat beat, int d) {
+    const float gap = BeatGap(d);
+    const float gate = 3.5f + std::max(3.5f, gap * 0.5f) + gap;
+    const float wall = 13.0f;
+    float metres = gap;  // the row of heads after it
+    switch (beat) {
+        case Beat::Heads:
+        case Beat::Flask:
+        case Beat::Tower: break;
+        case Beat::Coins: metres += 6.0f; break;
+        case Beat::Boost:
+        case Beat::Evolve:
+        case Beat::Water:
+        case Beat::LoneGate: metres += gate; break;
+        case Beat::TemptingGate: metres += 9.5f + gate; break;
+        case Beat::EvolveChain: metres += 2.0f * gate + 2.0f * gap; break;
+        case Beat::Wall:
+        case Beat::WideWall: metres += wall; break;
+        case Beat::DoubleWall: metres += 2.0f * wall; break;
+        case Beat::HeadsAtWall: metres += 19.0f; break;
+        case Beat::ToughRows: metres += 1.7f * gap; break;
+        case Beat::MoneyStreet: metres += 3.2f * gap; break;
+    }
+    return metres;
+}
+
+// Leaves out what does not fit in `metres`: the tough rows first, then gates and walls down to
+// one of each. Money is not counted: it gives way when it comes too late for its place.
+void Trim(std::vector<Beat>& deck, float metres, int d) {
+    const auto total = [&] {
+        float sum = 0.0f;
+        for (Beat beat : deck) sum += IsMoney(beat) ? 0.0f : Cost(beat, d);
+        return sum;
+    };
+    const std::array<std::pair<bool (*)(Beat), int>, 3> order = {{
+        {[](Beat b) { return b == Beat::ToughRows; }, 0},
+        {IsGate, 1},
+        {IsWall, 1},
+    }};
+    for (const auto& [matches, keep] : order) {
+        while (total() > metres) {
+            const auto count = std::count_if(deck.begin(), deck.end(), matches);
+            if (count <= keep) break;
+            deck.erase(std::find_if(deck.rbegin(), deck.rend(), matches).base() - 1);
+        }
+    }
 }
 
 class Planner {
@@ -452,9 +515,7 @@ public:
     }
 
     // Metres between two beats; shorter as the difficulty grows.
-    float Gap() {
-        return static_cast<float>(std::max(5.5, 9.0 - 0.15 * _d) * _draws.Range(0.9, 1.15));
-    }
+    float Gap() { return BeatGap(_d) * static_cast<float>(_draws.Range(0.9, 1.15)); }
 
     int MaxSegments() const {
         if (!Has(_d, LevelIdea::WideWall)) return 3;
@@ -518,8 +579,8 @@ public:
                     p.Head(-1.1, 0);
                     p.Head(1.1, _draws.Chance(ToughShare()) ? 1 : 0);
                 }
-                p.Advance(8.0f);
-                p.Wall(_draws.Int(3, MaxSegments()));
+                p.Advance(10.0f);
+                p.Wall(_draws.Int(3, std::min(5, MaxSegments())));
                 p.Advance(3.0f);
                 break;
             case Beat::Flask: p.Flask(left ? -1.1 : 1.1); break;
@@ -567,23 +628,29 @@ Json PlaceObjects(Draws& draws, const LevelRecipe& recipe, float length, float w
     const float end = length * 0.9f;
 
     // Where each beat other than heads falls due: the deck spread evenly along the track, the
-    // ideas this level brings at their own places; rows of heads fill the rest.
-    // A deck beat that comes too late for its place is left out; an idea never is.
+    // ideas this level brings at their own places; rows of heads fill the rest. A beat that
+    // comes too late for its place is left out unless it is kept: gates (the crowd and the jet
+    // need them), walls and the ideas of this level are, money is not.
     struct Due {
         float at;
         Beat beat;
-        bool idea;
+        bool keep;
     };
     std::vector<Due> due;
-    const std::vector<Beat> deck = Deck(draws, d);
+    const std::vector<LevelIdea> ideas = NewIdeasAt(d);
+    float room = end - start - (recipe.RewardHeadId ? 10.0f : 0.0f);
+    for (LevelIdea idea : ideas) room -= 2.0f * Cost(IdeaBeat(idea), d);
+    std::vector<Beat> deck = Deck(draws, d);
+    Trim(deck, room, d);
     for (std::size_t i = 0; i < deck.size(); ++i) {
         const double slot =
             (static_cast<double>(i) + draws.Range(0.3, 0.7)) / static_cast<double>(deck.size());
-        due.push_back({start + static_cast<float>(slot) * (end - start), deck[i], false});
+        due.push_back({start + static_cast<float>(slot) * (end - start), deck[i],
+                       IsGate(deck[i]) || IsWall(deck[i])});
     }
-    for (LevelIdea idea : NewIdeasAt(d)) {
+    for (LevelIdea idea : ideas) {
         if (idea == LevelIdea::NarrowLane) continue;
-        for (float at : {0.22f, 0.5f, 0.76f}) due.push_back({at * length, IdeaBeat(idea), true});
+        for (float at : {0.25f, 0.62f}) due.push_back({at * length, IdeaBeat(idea), true});
     }
     std::stable_sort(due.begin(), due.end(),
                      [](const Due& a, const Due& b) { return a.at < b.at; });
@@ -591,7 +658,7 @@ Json PlaceObjects(Draws& draws, const LevelRecipe& recipe, float length, float w
 
     pieces.Advance(length * 0.05f);
     pieces.CoinLine(0.0, 5, 1.5);
-    pieces.Advance(5 * 1.5f + 2.0f);
+    pieces.Advance(start - pieces.At());
     bool afterHeads = false;
     std::size_t next = 0;
     while (pieces.At() < end) {
@@ -602,12 +669,22 @@ Json PlaceObjects(Draws& draws, const LevelRecipe& recipe, float length, float w
             rewardPlaced = true;
             continue;
         }
-        // Two things that are not heads have a row of heads between them.
-        if (next < due.size() && !due[next].idea && pieces.At() > due[next].at + 12.0f) {
+        if (next < due.size() && !due[next].keep && pieces.At() > due[next].at + 12.0f) {
             ++next;
             continue;
         }
-        if (afterHeads && next < due.size() && pieces.At() >= due[next].at) {
+        // Running out of track: what must come comes now, without waiting for its place.
+        float owed = 0.0f;
+        for (std::size_t i = next; i < due.size(); ++i) {
+            if (due[i].keep) owed += Cost(due[i].beat, d);
+        }
+        const bool hurry = owed >= end - pieces.At();
+        if (hurry && next < due.size() && !due[next].keep) {
+            ++next;
+            continue;
+        }
+        // Two things that are not heads have a row of heads between them, unless in a hurry.
+        if ((afterHeads || hurry) && next < due.size() && (hurry || pieces.At() >= due[next].at)) {
             const Beat beat = due[next++].beat;
             if (IsWall(beat) && pieces.At() > end - 10.0f) continue;
             planner.Place(beat);

@@ -8,8 +8,8 @@
 //   step) and, from 12 on, a narrower lane;
 // - more heads, more of them from the tough group (1) and more of them in the middle of the
 //   lane, closer together;
-// - one new idea per difficulty from 7 to 15 (see LevelIdea), shown two or three times in the
-//   level that brings it and mixed into every level after it;
+// - one new idea per difficulty from 7 to 15 (see LevelIdea), shown twice in the level that
+//   brings it and mixed into every level after it;
 // - walls with more segments, bad gates that get worse, a bigger arena, longer final tracks.
 // Every row of heads leaves a gap to steer through, a wall has a stretch free of heads before
 // it so the jet can wash it, and gates have room around them.
