@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -39,6 +41,31 @@ int Count(const json& level, const std::string& type) {
     return count;
 }
 
+// The runner (radius 0.45) touches a head whose trigger (up to about 0.5) is nearer than this.
+constexpr float kClearance = 1.0f;
+
+// The rows of heads (placeholders at one place along the track) that leave the runner no
+// sideways position inside the lane clear of all of them.
+std::vector<std::string> BlockedRows(const json& level) {
+    const float width = level["track"]["width"];
+    std::map<double, std::vector<float>> rows;
+    for (const json& object : level["objects"]) {
+        if (object["type"] == "PlaceholderHead") {
+            rows[object["at"].get<double>()].push_back(object["offset"][0].get<float>());
+        }
+    }
+    std::vector<std::string> blocked;
+    for (const auto& [at, heads] : rows) {
+        bool free = false;
+        for (float x = -width; x <= width + 1e-4f && !free; x += 0.05f) {
+            free = std::all_of(heads.begin(), heads.end(),
+                               [x](float h) { return std::abs(x - h) >= kClearance; });
+        }
+        if (!free) blocked.push_back("at " + std::to_string(at));
+    }
+    return blocked;
+}
+
 class GeneratedLevelTest : public testing::TestWithParam<int> {};
 
 TEST_P(GeneratedLevelTest, ALevelOfEveryDifficultyPassesTheContentCheck) {
@@ -67,11 +94,27 @@ TEST_P(GeneratedLevelTest, ALevelOfEveryDifficultyPassesTheContentCheck) {
             }
         }
         EXPECT_EQ(rewards, recipe.RewardHeadId ? 1 : 0);
+        EXPECT_EQ(BlockedRows(level), std::vector<std::string>{}) << "rows without a way past";
         EXPECT_GE(level["arena"]["enemies"].size(), 2u);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, GeneratedLevelTest, testing::Values(1, 3, 7, 12, 24, 40));
+
+TEST(ShippedLevelsTest, EveryRowOfHeadsLeavesTheRunnerAWayPast) {
+    const OverlayFiles files;
+    const json lists = files.Shipped("levels/lists.json");
+    for (const json& name : lists["lists"][0]["levels"]) {
+        const std::string file = "levels/" + name.get<std::string>() + ".json";
+        EXPECT_EQ(BlockedRows(files.Shipped(file)), std::vector<std::string>{}) << file;
+    }
+    // The check itself: a row of three across a narrow lane leaves no way past.
+    const json narrow = json::parse(R"({"track": {"width": 2.0}, "objects": [
+        {"type": "PlaceholderHead", "at": 0.5, "offset": [-1.2, 0, 0]},
+        {"type": "PlaceholderHead", "at": 0.5, "offset": [0, 0, 0]},
+        {"type": "PlaceholderHead", "at": 0.5, "offset": [1.2, 0, 0]}]})");
+    EXPECT_EQ(BlockedRows(narrow).size(), 1u);
+}
 
 TEST(LevelGeneratorTest, TheSameRecipeWritesTheSameTextAndAnotherSeedAnotherLevel) {
     const LevelRecipe recipe{14, 99, "Level 14", 0};
