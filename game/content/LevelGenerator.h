@@ -5,7 +5,7 @@
 //
 // What the difficulty brings:
 // - a longer, more winding start track (60 units at difficulty 1, 140 at 6, then 6 more per
-//   step) and, from 12 on, a narrower lane;
+//   step) and, from 13 on, a narrower lane;
 // - more heads, more of them from the tough group (1) and more of them in the middle of the
 //   lane, closer together;
 // - one new idea per difficulty from 7 to 15 (see LevelIdea), shown twice in the level that
@@ -15,8 +15,9 @@
 // it so the jet can wash it, and gates have room around them.
 //
 // Contract:
-// - The same recipe gives the same text on every machine: the generator draws from its own
-//   random sequence, never from the engine's or the standard library's distributions.
+// - The same recipe gives the same text: the generator draws from its own random sequence,
+//   never from the engine's or the standard library's distributions, and rounds every number
+//   it writes to at most three decimals.
 // - The result passes the game's content check (zorbit --validate-content) when its name is
 //   added to levels/lists.json: every field is inside the ranges the loaders accept, and the
 //   first final track holds no more obstacles than the level holds heads.
