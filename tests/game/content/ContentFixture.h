@@ -34,6 +34,11 @@ public:
         return nlohmann::json::parse(ContentFiles::Read(relativePath).text);
     }
 
+    // How many levels the shipped first list names.
+    int ShippedLevelCount() const {
+        return static_cast<int>(Shipped("levels/lists.json")["lists"][0]["levels"].size());
+    }
+
 private:
     std::map<std::string, std::optional<std::string>> _files;
 };

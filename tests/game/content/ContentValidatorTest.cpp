@@ -51,7 +51,8 @@ TEST(ShippedContentTest, LoadsAndBuildsWithoutAProblem) {
     Zorbit::GameContent content = Zorbit::LoadGameContent(files);
     ASSERT_EQ(content.Levels->Count(), 1);
     const Zorbit::LevelsStorage& list = content.Levels->GetStorage(0);
-    ASSERT_GE(list.Count(), 5);
+    ASSERT_GE(list.Count(), 20);
+    EXPECT_EQ(list.Count(), files.ShippedLevelCount());
     EXPECT_EQ(content.Rewards->Count(), list.Count());
     // The placed heads stand under the level's heads, on its start track's ground.
     Engine::Scene scene;
@@ -286,7 +287,7 @@ TEST(ContentValidatorTest, ABrokenLevelIsLeftOutAndABrokenAssetKeepsItsValues) {
     Zorbit::GameContent content = Zorbit::LoadGameContent(files);
     EXPECT_EQ(content.Problems.size(), 2u) << Lines(content.Problems);
     const Zorbit::LevelsStorage& list = content.Levels->GetStorage(0);
-    EXPECT_EQ(list.Count(), 5);
+    EXPECT_EQ(list.Count(), files.ShippedLevelCount() - 1);
     EXPECT_EQ(list.GetLevel(1).GetName(), "Level 3");
     EXPECT_EQ(content.Config.Pursue->OffsetFromCharacter,
               Zorbit::PursueServiceConfig{}.OffsetFromCharacter);

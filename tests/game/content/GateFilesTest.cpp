@@ -184,7 +184,8 @@ TEST_P(GateFaultTest, GivesExactlyOneLineNamingFileAndPath) {
     EXPECT_FALSE(problem.Expected.empty()) << problem.ToString();
     if (fault.file == kLevel) {
         const Zorbit::GameContent content = Zorbit::LoadGameContent(files, checked.registry);
-        EXPECT_EQ(content.Levels->GetStorage(0).Count(), 5) << "the faulty level is left out";
+        EXPECT_EQ(content.Levels->GetStorage(0).Count(), files.ShippedLevelCount() - 1)
+            << "the faulty level is left out";
     }
 }
 

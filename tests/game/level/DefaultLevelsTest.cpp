@@ -13,6 +13,7 @@
 #include "game/content/ContentFiles.h"
 #include "game/content/ContentProblem.h"
 #include "game/content/GameContent.h"
+#include "game/content/LevelGenerator.h"
 #include "game/level/Level.h"
 #include "game/level/LevelGates.h"
 #include "game/level/LevelHeadsContainer.h"
@@ -79,15 +80,16 @@ protected:
     Engine::Scene _scene;
 };
 
-TEST_F(DefaultLevelsTest, TracksGrowFrom60To140UnitsAndCurve) {
-    ASSERT_GE(_list->Count(), 5);
+// Level n's start track is TrackLengthFor(n) long: 60 units at the first level, 140 at the
+// sixth, then 6 more per level.
+TEST_F(DefaultLevelsTest, TracksGrowFrom60UnitsLevelByLevelAndCurve) {
+    ASSERT_GE(_list->Count(), 20);
     float previous = 0.0f;
     for (int i = 0; i < _list->Count(); ++i) {
         Level& level = Instantiate(i);
         ASSERT_NE(level.StartTrack(), nullptr);
         const Engine::SplinePath& spline = level.StartTrack()->Spline();
-        EXPECT_GE(spline.Length(), 59.5f) << "level " << i;
-        EXPECT_LE(spline.Length(), 140.5f) << "level " << i;
+        EXPECT_NEAR(spline.Length(), Zorbit::TrackLengthFor(i + 1), 0.5f) << "level " << i;
         EXPECT_GT(spline.Length(), previous + 5.0f) << "level " << i;
         previous = spline.Length();
         // A curving track: its heading turns by more than a few degrees somewhere.
@@ -100,7 +102,8 @@ TEST_F(DefaultLevelsTest, TracksGrowFrom60To140UnitsAndCurve) {
         EXPECT_GT(level.StartTrack()->Width(), 1.0f);
     }
     EXPECT_NEAR(Instantiate(0).StartTrack()->Spline().Length(), 60.0f, 0.5f);
-    EXPECT_NEAR(Instantiate(_list->Count() - 1).StartTrack()->Spline().Length(), 140.0f, 0.5f);
+    EXPECT_NEAR(Instantiate(5).StartTrack()->Spline().Length(), 140.0f, 0.5f);
+    EXPECT_LE(previous, 250.0f) << "the longest level stays a short run";
 }
 
 TEST_F(DefaultLevelsTest, EveryLevelHasAnInactiveArenaAndInactiveFinalTracksAfterTheEnd) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -88,8 +89,8 @@ protected:
 };
 
 TEST_F(ShippedLevelHeadsTest, ALevelBuiltAgainAfterAFailureStandsTheSameHeadsInTheSamePlaces) {
-    // Level index 9 plays the fourth level again: group 0 has five opened heads, group 1 three,
-    // and the reward head 15 is tuned. (Index 3 would ask the rate-us question first.)
+    // Level index 9: group 0 has five opened heads, group 1 three, and the reward head 15 is
+    // tuned. (Index 3 would ask the rate-us question first.)
     store.SetInt("CURRENTLEVEL", 9);
     Launch();
     const Zorbit::Level* first = CurrentLevel();
@@ -111,21 +112,23 @@ TEST_F(ShippedLevelHeadsTest, ALevelBuiltAgainAfterAFailureStandsTheSameHeadsInT
     }
 }
 
-TEST_F(ShippedLevelHeadsTest, EveryPlaceOfTheFirstLevelsGetsAnOpenedHeadAndLevel3ItsRewardHead) {
-    // The default tuning gives level index 3 the reward head 13 and none of the others one.
-    struct Row {
-        int level;
-        int reward;  // 0: none
-    };
-    const Row rows[] = {{0, 0}, {1, 0}, {2, 0}, {3, 13}, {4, 0}, {5, 0}};
-    for (const Row& row : rows) {
-        SCOPED_TRACE("level index " + std::to_string(row.level));
-        store.SetInt("CURRENTLEVEL", row.level);
+TEST_F(ShippedLevelHeadsTest, EveryPlaceOfEveryLevelGetsAnOpenedHeadAndTunedLevelsTheirRewardHead) {
+    // The default tuning gives these level indexes a reward head and none of the others one.
+    const std::map<int, int> tunedRewards = {{3, 13},  {6, 11},  {9, 15}, {12, 10},
+                                             {15, 16}, {18, 14}, {21, 12}};
+    const int levels =
+        static_cast<int>(ReadContent("levels/lists.json")["lists"][0]["levels"].size());
+    ASSERT_GE(levels, 22) << "every tuned reward head has its level";
+    for (int level = 0; level < levels; ++level) {
+        SCOPED_TRACE("level index " + std::to_string(level));
+        const auto tuned = tunedRewards.find(level);
+        const int reward = tuned == tunedRewards.end() ? 0 : tuned->second;
+        store.SetInt("CURRENTLEVEL", level);
         Launch();
         const auto& collection = Get<Zorbit::HeadGroupsRepository>();
         std::vector<int> rewards;
         const std::vector<PlacedHead> placed = Heads();
-        EXPECT_EQ(static_cast<int>(placed.size()), PlaceholdersOfLevel(row.level))
+        EXPECT_EQ(static_cast<int>(placed.size()), PlaceholdersOfLevel(level))
             << "no place stays empty";
         for (const PlacedHead& head : placed) {
             if (head.reward) {
@@ -136,7 +139,7 @@ TEST_F(ShippedLevelHeadsTest, EveryPlaceOfTheFirstLevelsGetsAnOpenedHeadAndLevel
             EXPECT_EQ(record.Category, Zorbit::HeadCategory::Progression) << "head " << head.id;
             EXPECT_TRUE(collection.IsHeadOpened(record)) << "head " << head.id << " is locked";
         }
-        EXPECT_EQ(rewards, row.reward ? std::vector<int>{row.reward} : std::vector<int>{});
+        EXPECT_EQ(rewards, reward ? std::vector<int>{reward} : std::vector<int>{});
         game.reset();
         scene.reset();
     }

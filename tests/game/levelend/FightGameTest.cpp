@@ -23,7 +23,7 @@ class FightGameTest : public GameCoreTest::GameSceneFixture,
                       public testing::WithParamInterface<int> {};
 
 TEST_P(FightGameTest, ACrowdAgainstTheArenasEnemiesReachesTheResult) {
-    kit.tuned["S_LEVELEND_FIGHT_LEVELS"] = std::string("0,1,2,3,4,5");
+    kit.tuned["S_LEVELEND_FIGHT_LEVELS"] = std::to_string(GetParam());
     store.SetInt("CURRENTLEVEL", GetParam());
     store.SetInt("RATEUSSHOWED", 1);  // the rate-us question would wait for an answer
     Launch();
@@ -62,6 +62,8 @@ TEST_P(FightGameTest, ACrowdAgainstTheArenasEnemiesReachesTheResult) {
                 static_cast<float>(fightFrames) / 60.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, FightGameTest, testing::Values(0, 1, 2, 3, 4, 5));
+// The first levels, and the levels the default tuning ends in a fight.
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, FightGameTest,
+                         testing::Values(0, 1, 2, 3, 4, 5, 6, 11, 18, 22));
 
 }  // namespace
