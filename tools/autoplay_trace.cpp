@@ -19,7 +19,9 @@
 #include "game/core/GameScene.h"
 #include "game/core/MainCanvas.h"
 #include "game/core/MainStateMachine.h"
+#include "game/heads/Head.h"
 #include "game/heads/PursueService.h"
+#include "game/levelend/FightService.h"
 #include "game/storage/DVR.h"
 #include "game/ui/Joystick.h"
 #include "game/ui/RateScreenUI.h"
@@ -86,6 +88,20 @@ int main(int argc, char** argv) {
                         c.Joystick->GetGameObject().ActiveInHierarchy() ? 1 : 0,
                         c.Tutorial->GetGameObject().ActiveInHierarchy() ? 1 : 0,
                         c.Result->GetGameObject().ActiveInHierarchy() ? 1 : 0);
+        }
+        if (state == Zorbit::MainStateMachine::State::Fight && frame % every == 0) {
+            auto& fight = autoplay.Game().Container().Resolve<Zorbit::FightService>();
+            std::printf("f%d fight point %.1f,%.1f\n", frame,
+                        static_cast<double>(fight.DesiredPoint.x),
+                        static_cast<double>(fight.DesiredPoint.z));
+            for (const Zorbit::Head* head : fight.Fighters()) {
+                const glm::vec3 p = head->GetTransform().Position();
+                std::printf("    %s at %.1f,%.1f health %d ranged %d\n",
+                            head->IsPlayerHead() ? "player" : "enemy ", static_cast<double>(p.x),
+                            static_cast<double>(p.z),
+                            head->Health ? head->Health->Value().Value() : -1,
+                            head->IsRanged() ? 1 : 0);
+            }
         }
         if (state != Zorbit::MainStateMachine::State::Game || frame % every != 0) continue;
         const Zorbit::AutoplayBot::SteerPlan& plan = autoplay.Bot().LastPlan();

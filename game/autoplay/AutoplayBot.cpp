@@ -23,6 +23,7 @@
 #include "game/core/GameScene.h"
 #include "game/core/MainCanvas.h"
 #include "game/heads/Head.h"
+#include "game/heads/HealthModel.h"
 #include "game/heads/PursueService.h"
 #include "game/level/Level.h"
 #include "game/level/LevelService.h"
@@ -49,7 +50,7 @@ constexpr float kSteerY = 0.3f;
 constexpr float kFingerEdge = 0.08f;  // lift the finger this close to a side of the screen
 constexpr float kStickX = 0.5f;
 constexpr float kStickY = 0.25f;
-constexpr float kStickReach = 0.08f;  // knob distance, in screen widths
+constexpr float kStickReach = 0.15f;  // knob distance, in screen widths
 constexpr float kCloseEnough = 0.4f;  // metres between the steering point and its aim
 constexpr int kSettleFrames = 20;     // let a screen's show animation play before a tap
 constexpr int kRetryFrames = 60;
@@ -279,23 +280,29 @@ void AutoplayBot::Fight() {
     if (!_tuning.steer) return Lift();
     FightService& fight = _game->Container().Resolve<FightService>();
     const glm::vec3 from = fight.DesiredPoint;
+    // The crowd goes for the enemy that is quickest to finish: near, and with few hit points
+    // left, so that blows stop coming from it soon.
     const Head* nearest = nullptr;
     float best = 0.0f;
     for (const Head* head : fight.Fighters()) {
         if (head->IsPlayerHead()) continue;
-        const glm::vec3 to = Flat(head->GetTransform().Position() - from);
-        const float d = glm::dot(to, to);
-        if (!nearest || d < best) {
+        const float health =
+            head->Health ? static_cast<float>(head->Health->Value().Value()) : 0.0f;
+        const float cost = glm::length(Flat(head->GetTransform().Position() - from)) +
+                           health * _tuning.fightHealthWeight;
+        if (!nearest || cost < best) {
             nearest = head;
-            best = d;
+            best = cost;
         }
     }
     const glm::vec3 aim = nearest ? Flat(nearest->GetTransform().Position() - from) : glm::vec3(0);
     if (!nearest || glm::length(aim) < kCloseEnough) return Lift();
     const glm::vec2 base = At(kStickX, kStickY);
     if (!_pressed) {
-        _finger = base;
-        _pointer->Press(_finger);
+        // The stick's base goes where the drag begins, on the first move: a one-pixel move
+        // puts it under the finger, and the knob then follows the finger's way from there.
+        _finger = base + glm::vec2(1.0f, 0.0f);
+        _pointer->Press(base).DragTo(_finger, 1);
         _pressed = true;
         return;
     }

@@ -11,7 +11,8 @@
 //   TrackPlanner picks from TrackSurvey's reading, at most `lateralSpeed` metres a second
 //   across; when the finger nears the screen's edge it is lifted and put down in the middle
 //   (lifting leaves the runner where he is).
-// - Fight: drags the joystick so that the crowd's steering point heads for the nearest enemy.
+// - Fight: drags the joystick so that the crowd's steering point heads for the enemy quickest to
+//   finish (near, few hit points left).
 // - Final track: hands off (the crowd runs by itself).
 // - Result screen: taps the thanks button after a complete level, the restart button otherwise,
 //   once the button can be pressed.
@@ -48,7 +49,8 @@ class GameScene;
 
 struct AutoplayTuning {
     bool steer = true;
-    float lateralSpeed = 12.0f;  // m/s across the track
+    float lateralSpeed = 12.0f;       // m/s across the track
+    float fightHealthWeight = 0.05f;  // metres of detour worth one hit point less to fight
     TrackSurveyTuning survey;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ struct PlanCase {
     float offset;     // where the runner is
     float low, high;  // the planned offset must lie in [low, high]
 };
+
+// Names the case in failure messages instead of its bytes.
+void PrintTo(const PlanCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TrackPlannerPlan : public ::testing::TestWithParam<PlanCase> {};
 
