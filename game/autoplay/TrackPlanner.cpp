@@ -10,6 +10,7 @@ namespace {
 constexpr float kFadePerMetre = 0.1f;
 constexpr float kMoveCost = 0.05f;
 constexpr float kMiddleCost = 0.01f;
+constexpr float kEdgeMargin = 0.01f;
 
 float Fade(float ahead) {
     return 1.0f / (1.0f + std::max(ahead, 0.0f) * kFadePerMetre);
@@ -76,11 +77,28 @@ float TrackPlanner::Plan(const std::vector<TrackFeature>& features, float offset
                          const TrackPlannerTuning& tuning) {
     const float width = std::max(tuning.width, 0.0f);
     const int count = std::max(tuning.candidates, 2);
+    // The grid, and the offsets where a lane's edge lies: just clear of each hazard's side (a gap
+    // no wider than the body plus its clearance lies between grid points) and behind the middle
+    // of everything worth having.
+    std::vector<float> candidates;
+    candidates.reserve(static_cast<std::size_t>(count) + features.size() * 2);
+    for (int i = 0; i < count; ++i) {
+        candidates.push_back(-width +
+                             2.0f * width * static_cast<float>(i) / static_cast<float>(count - 1));
+    }
+    const float body = tuning.runnerRadius + tuning.clearance + kEdgeMargin;
+    for (const TrackFeature& f : features) {
+        if (f.kind == TrackFeature::Kind::Hazard) {
+            candidates.push_back(f.left - body);
+            candidates.push_back(f.right + body);
+        } else {
+            candidates.push_back((f.left + f.right) * 0.5f);
+        }
+    }
     float best = std::clamp(offset, -width, width);
     float bestScore = Score(features, offset, best, tuning);
-    for (int i = 0; i < count; ++i) {
-        const float candidate =
-            -width + 2.0f * width * static_cast<float>(i) / static_cast<float>(count - 1);
+    for (float raw : candidates) {
+        const float candidate = std::clamp(raw, -width, width);
         const float score = Score(features, offset, candidate, tuning);
         const bool nearer = std::abs(candidate - offset) < std::abs(best - offset);
         if (score > bestScore + 1e-4f || (score > bestScore - 1e-4f && nearer)) {

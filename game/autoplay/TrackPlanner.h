@@ -5,8 +5,10 @@
 // into features.
 //
 // Contract:
-// - Candidates are `candidates` evenly spaced offsets from -width to +width. Each is scored and
-//   the best wins; ties go to the one nearer the current offset.
+// - Candidates are `candidates` evenly spaced offsets from -width to +width, the current offset,
+//   the offsets just clear of either side of each hazard (so a gap barely wider than the body is
+//   found between grid points) and the middles of the other features, all within -width..+width.
+//   Each is scored and the best wins; ties go to the one nearer the current offset.
 // - The runner reaches a candidate by moving straight across at `lateralSpeed` while running at
 //   `forwardSpeed`. A candidate whose way there, or whose lane after it, brings the runner's
 //   body (half width `runnerRadius` + `clearance`) alongside a Hazard costs kHazardCost, more the

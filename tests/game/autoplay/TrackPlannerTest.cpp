@@ -63,6 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
                  3.0f},
         PlanCase{"the only washed segment of a wall is the way through",
                  WallWithGap(6.0f, 3.0f, 3, 2), -2.0f, 1.6f, 2.4f},
+        PlanCase{
+            "a washed segment barely wider than the body, between grid points, is found",
+            {Feature(Kind::Hazard, 5.0f, -3.0f, 0.62f), Feature(Kind::Hazard, 5.0f, 1.86f, 3.0f)},
+            -2.0f,
+            1.22f,
+            1.26f},
         PlanCase{"a hazard on the way across is not cut through: the runner stays on his side",
                  {Feature(Kind::Hazard, 1.0f, -0.4f, 3.0f, 0.0f, 3.0f),
                   Feature(Kind::Gate, 2.0f, 0.0f, 3.0f, 80.0f)},
