@@ -3,11 +3,13 @@
 //   with input, audio, the key-value store and the app lifecycle live;
 // - the game headless (--headless), in fixed 1/60 s steps, for --frames N frames;
 // - the look-book (--lookbook), the renderer's visual check;
-// - the content check (--validate-content): one line per problem, then a summary.
+// - the content check (--validate-content): one line per problem, then a summary;
+// - the autoplay bot (--autoplay N), headless or in a window: N levels, one line per level.
 // A run reads and checks the content first and refuses content with problems.
 //
 // Exit status: 0 done, 1 the run failed (no GL context, a file that could not be
 // written), 2 bad command line or unusable path.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -28,10 +30,14 @@
 #include "engine/host/UserDataFolder.h"
 #include "engine/host/Window.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedPointer.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/PixelImage.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "framework/debug/FPSDisplay.h"
+#include "game/autoplay/AutoplayBot.h"
+#include "game/autoplay/HeadlessAutoplay.h"
 #include "game/content/ContentFiles.h"
 #include "game/content/ContentProblem.h"
 #include "game/content/GameContent.h"
@@ -201,7 +207,54 @@ int RunLookBook(const Zorbit::LaunchOptions& o) {
     return 0;
 }
 
+// The autoplay bot's lines: one per level as it is reported, then a summary.
+struct AutoplayTally {
+    int levels = 0;
+    int complete = 0;
+    double seconds = 0.0;
+
+    void Print(const Zorbit::LevelReport& report) {
+        std::printf("autoplay: %s\n", report.ToString().c_str());
+        std::fflush(stdout);
+        ++levels;
+        if (report.Complete()) ++complete;
+        seconds += static_cast<double>(report.seconds);
+    }
+    void Summary(double wallSeconds) const {
+        std::printf("autoplay: %d levels, %d complete, %.1f s simulated, %.2f s wall time\n",
+                    levels, complete, seconds, wallSeconds);
+    }
+};
+
+double WallSecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+int RunHeadlessAutoplay(const Zorbit::LaunchOptions& o) {
+    Zorbit::GameContent content;
+    if (!LoadContent(content)) return kRunFailed;
+    const auto start = std::chrono::steady_clock::now();
+    AppServices services(o.dataDir, o.remoteConfigPath);
+    AutoplayTally tally;
+    {
+        Zorbit::HeadlessAutoplay autoplay(*services.store, std::move(content), services.kit.get());
+        autoplay.Play(*o.autoplayLevels,
+                      [&tally](const Zorbit::LevelReport& report) { tally.Print(report); });
+    }
+    tally.Summary(WallSecondsSince(start));
+    return tally.levels == *o.autoplayLevels ? 0 : kRunFailed;
+}
+
+// "shot.png" and 3 give "shot-0003.png".
+std::string NumberedShot(const std::string& path, int number) {
+    const fs::path p(path);
+    char counter[16];
+    std::snprintf(counter, sizeof counter, "-%04d", number);
+    return (p.parent_path() / (p.stem().string() + counter + p.extension().string())).string();
+}
+
 int RunHeadless(const Zorbit::LaunchOptions& o) {
+    if (o.autoplayLevels) return RunHeadlessAutoplay(o);
     Zorbit::GameContent content;
     if (!LoadContent(content)) return kRunFailed;
     AppServices services(o.dataDir, o.remoteConfigPath);
@@ -250,13 +303,42 @@ int RunWindowed(const Zorbit::LaunchOptions& o) {
         AppServices services(dataFolder, o.remoteConfigPath);
 
         Engine::RealtimeLoop loop(*window, scene, *renderer);
-        loop.SetInput(&input);
+        // Under autoplay the bot's finger is the only input; the mouse is not listened to.
+        Engine::ScriptedPointer botFinger;
+        if (o.autoplayLevels) {
+            input.SetSource(&botFinger);
+            input.SetScreenSize(window->DrawableSize());
+        } else {
+            loop.SetInput(&input);
+        }
         loop.SetAudio(&audio);
         Zorbit::GameScene game(scene, *services.store, input, audio, std::move(content),
                                services.kit.get());
         game.Start();
+        AutoplayTally tally;
+        Zorbit::AutoplayBot* bot = nullptr;
+        if (o.autoplayLevels) {
+            bot = &scene.CreateGameObject("AutoplayBot").AddComponent<Zorbit::AutoplayBot>();
+            bot->Setup(game, botFinger, services.kit.get());
+            bot->OnLevel = [&tally, &loop, &o](const Zorbit::LevelReport& report) {
+                tally.Print(report);
+                if (tally.levels >= *o.autoplayLevels) loop.Stop();
+            };
+        }
         loop.SetPersistHook([&services] { services.store->Checkpoint(); });
-        loop.SetRenderHook([&view, &scene](Engine::IRenderer& r) { view.Render(scene, r); });
+        const int shotEvery =
+            o.screenshotEverySeconds ? *o.screenshotEverySeconds * 60 : 0;  // frames
+        int framesDrawn = 0;
+        int shotsWritten = 0;
+        loop.SetRenderHook([&](Engine::IRenderer& r) {
+            view.Render(scene, r);
+            if (shotEvery <= 0 || framesDrawn++ % shotEvery != 0) return;
+            Engine::PixelImage image;
+            const std::string path = NumberedShot(o.screenshotPath, ++shotsWritten);
+            if (!r.ReadPixels(image) || !image.WritePng(path)) {
+                std::fprintf(stderr, "zorbit: could not write %s\n", path.c_str());
+            }
+        });
         loop.SetEventHook([&loop](const Engine::HostEvent& e) {
             if (e.type == Engine::HostEventType::KeyDown && e.key == Engine::HostKey::Escape) {
                 loop.Stop();
@@ -265,8 +347,13 @@ int RunWindowed(const Zorbit::LaunchOptions& o) {
         const DebugTools tools(*window, game, o);
         Engine::RealtimeLoopOptions runOptions;
         runOptions.maxFrames = o.frames.value_or(0);
-        runOptions.screenshotPath = o.screenshotPath;
+        if (!shotEvery) runOptions.screenshotPath = o.screenshotPath;
+        const auto start = std::chrono::steady_clock::now();
         result = loop.Run(runOptions);
+        if (bot) {
+            bot->OnLevel = nullptr;
+            tally.Summary(WallSecondsSince(start));
+        }
         if (result.Ok()) std::printf("zorbit: %s\n", Summary(game).c_str());
     }
     if (!result.Ok()) return Fail(kRunFailed, result.error);

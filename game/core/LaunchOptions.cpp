@@ -29,6 +29,10 @@ constexpr OptionInfo kOptions[] = {
     {"--remote-config", Takes::Value, "PATH",
      "remote variables file (default: remote-config.json in the data folder)"},
     {"--seed", Takes::Value, "S", "seed of the default random generator (0 to 4294967295)"},
+    {"--autoplay", Takes::Value, "N",
+     "the autoplay bot plays N levels from the stored progress, one line per level"},
+    {"--screenshot-every", Takes::Value, "S",
+     "with --autoplay in a window: a shot every S seconds, numbered after --screenshot's PATH"},
     {"--validate-content", Takes::Nothing, "",
      "check every content file, print one line per problem, exit 0 if none (1 otherwise)"},
     {"--console", Takes::Nothing, "", "open the debug console at start (window runs only)"},
@@ -93,6 +97,16 @@ std::string Apply(LaunchOptions& o, std::string_view name, std::string_view valu
     } else if (name == "--seed") {
         o.seed = ParseNumber<std::uint32_t>(value, 0, UINT32_MAX);
         if (!o.seed) return n + ": " + Quote(value) + " is not a whole number from 0 to 4294967295";
+    } else if (name == "--autoplay") {
+        o.autoplayLevels = ParseNumber<int>(value, 1, 1'000'000);
+        if (!o.autoplayLevels) {
+            return n + ": " + Quote(value) + " is not a whole number of levels of 1 or more";
+        }
+    } else if (name == "--screenshot-every") {
+        o.screenshotEverySeconds = ParseNumber<int>(value, 1, 3600);
+        if (!o.screenshotEverySeconds) {
+            return n + ": " + Quote(value) + " is not a whole number of seconds from 1 to 3600";
+        }
     } else if (name == "--screenshot") {
         o.screenshotPath = value;
     } else if (name == "--font") {
@@ -112,6 +126,14 @@ std::string CheckCombination(const LaunchOptions& o) {
         return "--validate-content runs on its own; drop the window and screenshot options";
     }
     if (o.headless && window) return "--window cannot be combined with --headless";
+    if (o.autoplayLevels && (o.lookbook || o.validateContent)) {
+        return "--autoplay plays the game; it cannot run with --lookbook or --validate-content";
+    }
+    if (o.autoplayLevels && o.frames) return "--frames cannot be combined with --autoplay";
+    if (o.screenshotEverySeconds) {
+        if (!o.autoplayLevels) return "--screenshot-every needs --autoplay";
+        if (o.screenshotPath.empty()) return "--screenshot-every needs --screenshot PATH";
+    }
     if (!o.screenshotPath.empty() && o.Mode() == LaunchMode::Headless) {
         return "--screenshot needs a window: drop --headless";
     }

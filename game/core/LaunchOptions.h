@@ -14,6 +14,10 @@
 // - Mode(): --validate-content checks the content and exits; --lookbook runs the look-book;
 //   --headless runs without a window; otherwise the game runs in a window (of --window's size,
 //   or the default size).
+// - --autoplay N lets the autoplay bot play N levels from the stored progress, headless or in a
+//   window, printing one line per level; --frames cannot be given with it. --screenshot-every S
+//   (whole seconds) needs --autoplay, a window and --screenshot PATH: every S seconds a shot is
+//   written to PATH with a counter before its extension (shot.png: shot-0001.png, ...).
 
 #include <cstdint>
 #include <optional>
@@ -45,6 +49,8 @@ struct LaunchOptions {
     std::string dataDir;
     std::string remoteConfigPath;
     std::optional<std::uint32_t> seed;
+    std::optional<int> autoplayLevels;
+    std::optional<int> screenshotEverySeconds;
 
     LaunchMode Mode() const;
 };

@@ -21,12 +21,14 @@ float Joystick::MaxKnobDistance() const {
 }
 
 void Joystick::Show() {
+    _hiding = false;
     UITweens::Kill(_fade);
     if (_parts.group) _parts.group->SetAlpha(0.0f);
     GetGameObject().SetActive(true);
 }
 
 void Joystick::Hide() {
+    _hiding = true;
     Fade(0.0f);
     if (!_fade) {
         GetGameObject().SetActive(false);
@@ -51,7 +53,8 @@ void Joystick::OnBeginDrag(Engine::PointerEventData& data) {
         (void)_parts.field->GetRect();
         _parts.field->GetTransform().SetLocalPosition({local.x, local.y, 0.0f});
     }
-    Fade(1.0f);
+    // A finger still on the stick as it hides must not bring it back.
+    if (!_hiding) Fade(1.0f);
 }
 
 void Joystick::OnDrag(Engine::PointerEventData& data) {
@@ -73,7 +76,9 @@ void Joystick::OnEndDrag(Engine::PointerEventData& data) {
         _parts.stick->GetTransform().SetLocalPosition(glm::vec3(0.0f));
     }
     _velocity.SetValue(glm::vec2(0.0f));
-    Fade(0.0f);
+    // While hiding, the hide's own fade runs on to the deactivation: a fade started here would
+    // replace it and leave an invisible stick on the screen that swallows every later touch.
+    if (!_hiding) Fade(0.0f);
 }
 
 void Joystick::OnDestroy() {

@@ -12,7 +12,9 @@
 //   knob's local position normalised. End drag: the knob returns to the centre, Velocity becomes
 //   zero and the alpha fades to 0 over 1 s. Drags start on the first move.
 // - Show(): activates the widget with alpha 0 (it becomes visible when a drag begins). Hide():
-//   fades the alpha to 0 over 1 s, then deactivates the widget. A new fade replaces a running one.
+//   fades the alpha to 0 over 1 s, then deactivates the widget. A new fade replaces a running one,
+//   except that a drag beginning or ending while the widget hides leaves the hide's fade running,
+//   so the widget always goes away.
 // - Drags need a raycast target on the joystick's object (its transparent area image).
 
 #include <glm/vec2.hpp>
@@ -64,6 +66,7 @@ private:
     Parts _parts;
     Engine::ReactiveProperty<glm::vec2> _velocity{glm::vec2(0.0f)};
     Engine::TweenPtr _fade;
+    bool _hiding = false;  // from Hide until the next Show
 };
 
 }  // namespace Zorbit

@@ -39,6 +39,12 @@ TEST(LaunchOptionsTest, GoodCommandLinesParseToTheirMode) {
         {{"--headless", "--frames", "1000000000"}, LaunchMode::Headless, 1000000000, 0, 0},
         {{"--validate-content"}, LaunchMode::ValidateContent, std::nullopt, 0, 0},
         {{"--headless", "--validate-content"}, LaunchMode::ValidateContent, std::nullopt, 0, 0},
+        {{"--headless", "--autoplay", "6"}, LaunchMode::Headless, std::nullopt, 0, 0},
+        {{"--autoplay=2", "--screenshot-every", "3", "--screenshot", "bot.png"},
+         LaunchMode::Windowed,
+         std::nullopt,
+         0,
+         0},
     };
     for (const Row& r : rows) {
         std::string line;
@@ -64,6 +70,11 @@ TEST(LaunchOptionsTest, PathsAndSeedAreKeptAsGiven) {
     EXPECT_EQ(p.options.seed, 4294967295u);
     EXPECT_EQ(Parse({"--seed", "0"}).options.seed, 0u);
     EXPECT_FALSE(Parse({}).options.seed.has_value());
+    const LaunchOptions bot =
+        Parse({"--autoplay", "12", "--screenshot-every=5", "--screenshot", "b.png"}).options;
+    EXPECT_EQ(bot.autoplayLevels, 12);
+    EXPECT_EQ(bot.screenshotEverySeconds, 5);
+    EXPECT_FALSE(Parse({}).options.autoplayLevels.has_value());
 }
 
 TEST(LaunchOptionsTest, EachErrorNamesWhatIsWrong) {
@@ -105,6 +116,18 @@ TEST(LaunchOptionsTest, EachErrorNamesWhatIsWrong) {
         {{"--validate-content", "--window", "540x960"}, "--validate-content"},
         {{"--headless", "--console"}, "--console needs the game in a window"},
         {{"--lookbook", "--fps"}, "--fps needs the game in a window"},
+        {{"--autoplay", "0"}, "--autoplay: '0'"},
+        {{"--autoplay", "many"}, "--autoplay: 'many'"},
+        {{"--autoplay", "3", "--frames", "10"}, "--frames cannot be combined with --autoplay"},
+        {{"--autoplay", "3", "--lookbook"}, "--autoplay"},
+        {{"--autoplay", "3", "--validate-content"}, "--autoplay"},
+        {{"--screenshot-every", "2", "--screenshot", "a.png"},
+         "--screenshot-every needs --autoplay"},
+        {{"--autoplay", "1", "--screenshot-every", "2"}, "--screenshot-every needs --screenshot"},
+        {{"--autoplay", "1", "--screenshot-every", "0", "--screenshot", "a.png"},
+         "--screenshot-every: '0'"},
+        {{"--headless", "--autoplay", "1", "--screenshot-every", "2", "--screenshot", "a.png"},
+         "--screenshot needs a window"},
     };
     for (const Row& r : rows) {
         std::string line;
@@ -143,7 +166,8 @@ TEST(LaunchOptionsTest, UsageListsEveryOptionWithItsMeaning) {
     for (std::string_view option :
          {"--headless", "--frames N", "--window WxH", "--lookbook", "--screenshot PATH",
           "--font PATH", "--data-dir PATH", "--remote-config PATH", "--seed S",
-          "--validate-content", "--console", "--fps", "--help"}) {
+          "--validate-content", "--console", "--fps", "--autoplay N", "--screenshot-every S",
+          "--help"}) {
         const std::size_t at = usage.find(option);
         ASSERT_NE(at, std::string::npos) << option;
         // The meaning follows on the same line.

@@ -101,4 +101,25 @@ TEST_F(JoystickTest, HideFadesThenDeactivates) {
     EXPECT_EQ(Alpha(), 0.0f);
 }
 
+TEST_F(JoystickTest, AFingerLiftedOrPutDownWhileItHidesDoesNotKeepItOnScreen) {
+    // The fight ends under a finger still on the stick: the lift comes during the hide.
+    pointer.Press(start).DragTo(start + glm::vec2(50, 0), 4);
+    Play();
+    Stick().Hide();
+    Seconds(0.3);
+    pointer.Release();
+    Play();
+    Seconds(0.8);
+    EXPECT_FALSE(Stick().GetGameObject().ActiveSelf()) << "an invisible stick would take touches";
+    // A new drag starting during a hide does not fade it back in either.
+    Stick().Show();
+    Stick().Hide();
+    pointer.Press(start).DragTo(start + glm::vec2(30, 0), 3);
+    Play();
+    Seconds(1.1);
+    EXPECT_FALSE(Stick().GetGameObject().ActiveSelf());
+    pointer.Release();
+    Play();
+}
+
 }  // namespace

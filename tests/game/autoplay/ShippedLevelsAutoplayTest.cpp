@@ -1,0 +1,107 @@
+// Every shipped level is played headless by the autoplay bot, each from its own fresh progress:
+// steered, every one is completed; not steered, the hazards of the later levels end runs.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/storage/MemoryKeyValueStore.h"
+#include "engine/tween/TweenManager.h"
+#include "game/autoplay/HeadlessAutoplay.h"
+#include "game/content/ContentFiles.h"
+#include "game/content/GameContent.h"
+#include "game/level/LevelsStorage.h"
+#include "game/level/LevelsStoragesStorage.h"
+#include "game/storage/DVR.h"
+#include "platform/publisher/PublisherKit.h"
+#include "tests/engine/core/Journal.h"
+
+namespace {
+
+using namespace Zorbit;
+
+constexpr std::uint32_t kSeed = 20261223;
+constexpr float kMaxLevelSeconds = 240.0f;  // a level that takes longer is stuck
+
+Zorbit::GameContent Content() {
+    return LoadGameContent(ContentFiles(FindContentRoot()));
+}
+
+// The shipped list the game plays, as many levels as it holds now.
+int ShippedLevelCount() {
+    const GameContent content = Content();
+    if (!content.Levels || content.Levels->Count() == 0) return 0;
+    return content.Levels->GetStorage(0).Count();
+}
+
+// One level played from a fresh install standing at `levelIndex`, adverts on screen included.
+LevelReport PlayOne(int levelIndex, bool steer) {
+    EngineTest::ResetEngineGlobals();
+    Engine::TweenManager::Reset();
+    Engine::Random::InitState(kSeed + static_cast<std::uint32_t>(levelIndex));
+    LevelReport report;
+    {
+        Platform::PublisherKit kit;
+        kit.AttachToFrame();
+        Platform::IPublisherKit* previous = DVR::SetKit(&kit);
+        Engine::MemoryKeyValueStore store;
+        store.SetInt("CURRENTLEVEL", levelIndex);
+        AutoplayTuning tuning;
+        tuning.steer = steer;
+        {
+            HeadlessAutoplay autoplay(store, Content(), &kit, tuning);
+            const std::vector<LevelReport> reports = autoplay.Play(1, {}, kMaxLevelSeconds);
+            if (!reports.empty()) report = reports.front();
+        }
+        DVR::SetKit(previous);
+    }
+    Engine::TweenManager::Reset();
+    EngineTest::ResetEngineGlobals();
+    std::printf("[ bot      ] %s %s\n", steer ? "steered  " : "unsteered",
+                report.ToString().c_str());
+    return report;
+}
+
+class ShippedLevelAutoplay : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShippedLevelAutoplay, TheSteeringBotCompletesTheLevel) {
+    const LevelReport report = PlayOne(GetParam(), true);
+    EXPECT_TRUE(report.finished) << report.ToString();
+    EXPECT_EQ(report.levelIndex, GetParam());
+    EXPECT_TRUE(report.Complete()) << report.ToString();
+    EXPECT_GT(report.reward, 0) << report.ToString();
+}
+
+std::vector<int> ShippedLevels() {
+    std::vector<int> levels;
+    for (int i = 0; i < ShippedLevelCount(); ++i) levels.push_back(i);
+    return levels;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShippedLevel, ShippedLevelAutoplay,
+                         ::testing::ValuesIn(ShippedLevels()),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return "Level" + std::to_string(param.param);
+                         });
+
+TEST(ShippedLevelsUnsteered, SomeLevelsEndTheRunOfARunnerWhoIsNotSteered) {
+    const int count = ShippedLevelCount();
+    ASSERT_GT(count, 0);
+    std::vector<int> failed;
+    for (int i = 0; i < count; ++i) {
+        const LevelReport report = PlayOne(i, false);
+        ASSERT_TRUE(report.finished) << report.ToString();
+        if (!report.Complete()) failed.push_back(i);
+    }
+    std::string list;
+    for (int i : failed) list += " " + std::to_string(i);
+    std::printf("[ bot      ] unsteered failures at level indexes:%s\n", list.c_str());
+    RecordProperty("UnsteeredFailures", list);
+    EXPECT_FALSE(failed.empty()) << "every shipped level is completed without steering";
+}
+
+}  // namespace
