@@ -35,7 +35,9 @@ int HeadsTarget(int number) {
 
 int CountHeads(const nlohmann::ordered_json& level) {
     int heads = 0;
-    for (const auto& object : level["objects"]) heads += object["type"] == "PlaceholderHead";
+    for (const auto& object : level["objects"]) {
+        heads += object.value("type", std::string()) == "PlaceholderHead" ? 1 : 0;
+    }
     return heads;
 }
 

@@ -5,6 +5,7 @@
 
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -206,9 +207,11 @@ UpgradeMenuButtonUI& BuildUpgradeButton(Builder& b, RectTransform& menu, glm::ve
     Engine::Button& button = AddRaisedButton(b.scene, rect, Panel(), P::kWhite, P::kGrey);
     // The click's punch is the feedback; a pressed scale would fight it over the scale.
     button.SetTransition(Engine::Selectable::Transition::None);
-    RectTransform& face =
-        *rect.GetTransform().GetChild(0).GetGameObject().GetComponent<RectTransform>();
-    Engine::Image& background = *face.GetGameObject().GetComponent<Engine::Image>();
+    auto* faceRect = rect.GetTransform().GetChild(0).GetGameObject().GetComponent<RectTransform>();
+    auto* faceImage = faceRect ? faceRect->GetGameObject().GetComponent<Engine::Image>() : nullptr;
+    if (!faceImage) throw std::logic_error("a raised button has a face with an image");
+    RectTransform& face = *faceRect;
+    Engine::Image& background = *faceImage;
     Engine::Text& titleText =
         AddText(b.At(face, "Title", kTopCenter, kTopCenter, {0, -10}, {280, 44}), title, 36,
                 P::kInk, TextAnchor::MiddleCenter);
