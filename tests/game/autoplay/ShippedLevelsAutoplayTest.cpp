@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Random.h"
 #include "engine/storage/MemoryKeyValueStore.h"
@@ -31,11 +34,14 @@ Zorbit::GameContent Content() {
     return LoadGameContent(ContentFiles(FindContentRoot()));
 }
 
-// The shipped list the game plays, as many levels as it holds now.
+// The shipped list the game plays, as many levels as it holds now. Read from the list file
+// alone: the cases are made in every process of the test program, and loading the whole content
+// there would cost each of them seconds.
 int ShippedLevelCount() {
-    const GameContent content = Content();
-    if (!content.Levels || content.Levels->Count() == 0) return 0;
-    return content.Levels->GetStorage(0).Count();
+    std::ifstream in(FindContentRoot() / "levels" / "lists.json");
+    const nlohmann::json lists = nlohmann::json::parse(in, nullptr, false);
+    if (!lists.is_object() || !lists.contains("lists") || lists["lists"].empty()) return 0;
+    return static_cast<int>(lists["lists"][0].value("levels", nlohmann::json::array()).size());
 }
 
 // One level played from a fresh install standing at `levelIndex`, adverts on screen included.

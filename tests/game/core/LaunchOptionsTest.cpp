@@ -184,7 +184,7 @@ TEST(LaunchOptionsTest, UsageListsEveryOptionWithItsMeaning) {
         EXPECT_EQ(p.error.find("unknown option"), std::string::npos) << name << ": " << p.error;
         ++listed;
     }
-    EXPECT_EQ(listed, 13u);
+    EXPECT_EQ(listed, 15u);
 }
 
 }  // namespace
