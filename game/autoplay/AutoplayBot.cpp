@@ -240,6 +240,7 @@ void AutoplayBot::Steer() {
         _commanded = _anchorOffset;
         _pointer->Press(_finger);
         _pressed = true;
+        _planned = false;
         return;
     }
 
@@ -257,7 +258,10 @@ void AutoplayBot::Steer() {
     // The finger's last slide reaches the runner next frame: plan from where it puts him.
     _plan.features = TrackSurvey::Read(*level, *agent, jet, _tuning.survey);
     _plan.offset = _commanded;
-    _plan.target = TrackPlanner::Plan(_plan.features, _commanded, plan);
+    const std::optional<float> kept =
+        _planned ? std::optional<float>(_plan.target) : std::optional<float>();
+    _plan.target = TrackPlanner::Plan(_plan.features, _commanded, plan, kept);
+    _planned = true;
 
     const float maxStep = _tuning.lateralSpeed * std::max(Engine::Time::DeltaTime(), 1.0f / 60.0f);
     const float next = std::clamp(

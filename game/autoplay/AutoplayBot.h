@@ -104,6 +104,7 @@ private:
     float _anchorOffset = 0.0f;  // the runner's offset when it did
     float _commanded = 0.0f;     // the offset the finger's slides so far put the runner at
     SteerPlan _plan;
+    bool _planned = false;  // _plan.target holds this press's last choice
     std::optional<LevelReport> _current;
     bool _crowdTaken = false;
     bool _reportDue = false;

@@ -74,7 +74,7 @@ float TrackPlanner::Score(const std::vector<TrackFeature>& features, float offse
 }
 
 float TrackPlanner::Plan(const std::vector<TrackFeature>& features, float offset,
-                         const TrackPlannerTuning& tuning) {
+                         const TrackPlannerTuning& tuning, std::optional<float> kept) {
     const float width = std::max(tuning.width, 0.0f);
     const int count = std::max(tuning.candidates, 2);
     // The grid, and the offsets where a lane's edge lies: just clear of each hazard's side (a gap
@@ -95,11 +95,16 @@ float TrackPlanner::Plan(const std::vector<TrackFeature>& features, float offset
             candidates.push_back((f.left + f.right) * 0.5f);
         }
     }
+    if (kept) candidates.push_back(*kept);
+    auto scored = [&](float candidate) {
+        const float score = Score(features, offset, candidate, tuning);
+        return kept && std::abs(candidate - *kept) < 0.25f ? score + kKeepBonus : score;
+    };
     float best = std::clamp(offset, -width, width);
-    float bestScore = Score(features, offset, best, tuning);
+    float bestScore = scored(best);
     for (float raw : candidates) {
         const float candidate = std::clamp(raw, -width, width);
-        const float score = Score(features, offset, candidate, tuning);
+        const float score = scored(candidate);
         const bool nearer = std::abs(candidate - offset) < std::abs(best - offset);
         if (score > bestScore + 1e-4f || (score > bestScore - 1e-4f && nearer)) {
             best = candidate;

@@ -21,6 +21,7 @@
 // - A small cost for moving and for leaving the middle keeps the runner steady when nothing
 //   matters.
 
+#include <optional>
 #include <vector>
 
 namespace Zorbit {
@@ -50,9 +51,14 @@ class TrackPlanner {
 public:
     static constexpr float kHazardCost = 1000.0f;
 
-    // The offset to make for from `offset`.
+    // Kept over a merely as good lane: a bot that changes its mind every frame sprays no segment
+    // of a wall long enough to wash it.
+    static constexpr float kKeepBonus = 6.0f;
+
+    // The offset to make for from `offset`. `kept`, when given, is the offset chosen last time:
+    // a candidate within a quarter metre of it scores kKeepBonus more.
     static float Plan(const std::vector<TrackFeature>& features, float offset,
-                      const TrackPlannerTuning& tuning);
+                      const TrackPlannerTuning& tuning, std::optional<float> kept = std::nullopt);
     // The score of one candidate (exposed so the rules can be checked one by one).
     static float Score(const std::vector<TrackFeature>& features, float offset, float candidate,
                        const TrackPlannerTuning& tuning);

@@ -111,6 +111,27 @@ TEST(TrackPlannerTest, AllLanesBlockedPrefersTheOneThatIsReachedLast) {
     EXPECT_GT(TrackPlanner::Plan(features, 0.0f, tuning), 0.6f);
 }
 
+// A standing wall of three segments, each as worth spraying as the next: the bot keeps to the
+// segment it chose (a bot that flips between them washes none), yet a hazard on its way, or
+// a clearly better lane, still moves it.
+TEST(TrackPlannerTest, AChosenLaneIsKeptAgainstOnesMerelyAsGood) {
+    TrackPlannerTuning tuning;
+    tuning.width = 3.0f;
+    std::vector<TrackFeature> wall;
+    for (float centre : {-2.0f, 0.0f, 2.0f}) {
+        wall.push_back(Feature(Kind::Target, 8.0f, centre - 1.0f, centre + 1.0f, 40.0f));
+    }
+    for (float kept : {-2.0f, 2.0f}) {
+        EXPECT_NEAR(TrackPlanner::Plan(wall, 0.0f, tuning, kept), kept, 0.25f) << kept;
+    }
+    std::vector<TrackFeature> blocked = wall;
+    blocked.push_back(Feature(Kind::Hazard, 2.0f, 1.0f, 3.0f));
+    EXPECT_LT(TrackPlanner::Plan(blocked, 0.0f, tuning, 2.0f), 0.5f);
+    std::vector<TrackFeature> better = wall;
+    better.push_back(Feature(Kind::Gate, 6.0f, -3.0f, -1.0f, 60.0f));
+    EXPECT_LT(TrackPlanner::Plan(better, 0.0f, tuning, 2.0f), -1.0f);
+}
+
 TEST(TrackPlannerTest, OffsetAtMovesAtTheLateralSpeedAndStopsOnTheCandidate) {
     TrackPlannerTuning tuning;
     tuning.forwardSpeed = 8.0f;
