@@ -567,7 +567,9 @@ public:
             case Beat::WideWall: Wall(5); break;
             case Beat::DoubleWall:
                 Wall(_draws.Int(3, MaxSegments()));
-                p.Advance(5.0f);
+                // Twelve metres between them: past the first, the jet still has the time to
+                // wash a way through the second.
+                p.Advance(9.0f);
                 Wall(_draws.Int(3, MaxSegments()));
                 break;
             case Beat::HeadsAtWall:
@@ -710,13 +712,18 @@ Json Arena(Draws& draws, int d, int heads) {
     for (const auto& [id, from] : kOpened) {
         if (from <= d - 1 && id != 1) ids.push_back(id);
     }
-    const int count = Clamp(2 + d / 4 + heads / 10, 2, 10);
-    const int topStage = d < 8 ? 1 : 2;
+    // Same-kind heads merge as they join, so the crowd at the arena is far smaller than the
+    // heads placed (a good run of 17 heads ends with about 5): the enemies stay a few, and mostly
+    // at stage 0.
+    const int count = Clamp(d / 6 + heads / 20, 2, 6);
+    const int topStage = d < 16 ? 1 : 2;
     Json enemies = Json::array();
     for (int i = 0; i < count; ++i) {
         const int id =
             ids[static_cast<std::size_t>(draws.Int(0, static_cast<int>(ids.size()) - 1))];
-        const int stage = std::min(topStage, draws.Int(0, topStage) * (draws.Chance(0.6) ? 1 : 0));
+        // Raised enemies only once the player's crowd has had levels of evolve gates to grow.
+        const bool raised = draws.Chance(0.35) && d >= 14;
+        const int stage = raised ? draws.Int(1, topStage) : 0;
         enemies.push_back(Json{{"id", id}, {"stage", stage}});
     }
     Json arena;
