@@ -26,8 +26,8 @@ namespace P = UIKit::Palette;
 
 // Above every screen of the game, the rate-us question and the debug panels included.
 constexpr int kOverlaySortOrder = 1000;
-constexpr glm::vec2 kCenter{0.5f, 0.5f};
-constexpr float kBannerHeight = 100.0f;
+using UIKit::kBannerHeight;
+using UIKit::Anchors::kCenter;
 constexpr float kUnusableAlpha = 0.35f;
 
 }  // namespace

@@ -248,7 +248,8 @@ UpgradeMenuButtonUI& BuildUpgradeButton(Builder& b, RectTransform& menu, glm::ve
 
 // Two cards side by side above the banner advert: the jet's range and its rate.
 UpgradeMenuUI& BuildUpgradeMenu(Builder& b) {
-    RectTransform& menu = b.At(b.hud, "UpgradeMenu", kBottom, kBottom, {0, 104}, {640, 260});
+    RectTransform& menu =
+        b.At(b.hud, "UpgradeMenu", kBottom, kBottom, {0, kBannerHeight + 4.0f}, {640, 260});
     UpgradeMenuUI& ui = menu.GetGameObject().AddComponent<UpgradeMenuUI>();
     ui.SetButtons({&BuildUpgradeButton(b, menu, {-166, 0}, PlayerUpgrade::Distance, "RANGE",
                                        SpriteIcon::ArrowUp, P::kBlue),

@@ -41,8 +41,7 @@ constexpr glm::vec2 kCellSpacing{16.0f, 16.0f};
 constexpr float kTableHeight = 560.0f;
 constexpr float kTabHeight = 86.0f;
 // The cells stay clear of the banner advert along the screen's bottom edge.
-constexpr float kBannerSpace = 96.0f;
-constexpr float kTableTop = kBannerSpace + kTableHeight;
+constexpr float kTableTop = kBannerHeight + kTableHeight;
 constexpr float kRowY = kTableTop + kTabHeight + 18.0f;  // the stars and evolve row
 
 // Cells: pale while free, deep when selected; locked cells are greyed by their lock.
@@ -193,11 +192,11 @@ ShopUI& BuildShopScreen(Engine::Scene& scene, RectTransform& root) {
         Place(scene, screen, "TableStart", kBottom, kBottom, {0, -kTableTop - 140.0f}, {10, 10});
     // The table rests at its holder's pivot (local position 0), its centre.
     RectTransform& holder = Place(scene, screen, "TableHolder", kBottom, kCenter,
-                                  {0, kBannerSpace + kTableHeight * 0.5f}, {720.0f, kTableHeight});
+                                  {0, kBannerHeight + kTableHeight * 0.5f}, {720.0f, kTableHeight});
     RectTransform& table =
         Place(scene, holder, "Table", kCenter, kCenter, {0, 0}, {720.0f, kTableHeight});
     Engine::Image& face =
-        AddPanel(Fill(scene, table, "Face", {0, -kBannerSpace - 40.0f, 0, 0}), P::kWhite);
+        AddPanel(Fill(scene, table, "Face", {0, -kBannerHeight - 40.0f, 0, 0}), P::kWhite);
     face.SetRaycastTarget(true);  // the table takes the touches that miss its cells
     ShopTabContainerUI& tabs = BuildTabs(scene, table);
 

@@ -58,6 +58,10 @@ inline constexpr glm::vec2 kBottom{0.5f, 0.0f};
 inline constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
 }  // namespace Anchors
 
+// The banner advert's strip along the screen's edge, in canvas units: screens keep what must be
+// seen and touched clear of it.
+inline constexpr float kBannerHeight = 100.0f;
+
 // A white rounded rectangle (draw it Sliced), a circle or pill, and an icon of the atlas.
 Engine::Sprite Panel();
 Engine::Sprite Circle();
