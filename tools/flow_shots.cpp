@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
             s.Tap(s.At(0.5f, 0.35f));
             ok &= s.Until(State::Game, 400);
             s.Immortal();
-            ok &= s.Until(State::FightPrepare, 60 * 40);
+            ok &= s.Until(State::FightPrepare, 60 * 120);  // a long generated track
             s.Frames(20);
             ok &= s.Shot("08-fight-prepare.png");
             ok &= s.Until(State::Fight, 60 * 5);
