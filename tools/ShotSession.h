@@ -47,7 +47,7 @@ class Session {
 public:
     Session(Engine::Window& window, Engine::IRenderer& renderer, Zorbit::GameView& view,
             Platform::PublisherKit& kit, std::filesystem::path out, int startLevel)
-        : _window(window), _renderer(renderer), _view(view), _out(std::move(out)) {
+        : _window(window), _renderer(renderer), _view(view), _kit(kit), _out(std::move(out)) {
         _input.SetSource(&_pointer);
         _input.SetScreenSize(window.DrawableSize());
         if (startLevel > 0) _store.SetInt("CURRENTLEVEL", startLevel);
@@ -67,6 +67,21 @@ public:
     }
     bool Until(State state, int frames) {
         for (int i = 0; i < frames && _game->Flow().CurrentState() != state; ++i) Frames(1);
+        return _game->Flow().CurrentState() == state;
+    }
+    // Adverts are watched to their end and then closed, as a patient player would.
+    void CloseFinishedAdvert() {
+        const Platform::AdOverlayState& advert = _kit.Overlay();
+        if (advert.closable &&
+            (advert.kind == Platform::AdOverlayKind::Interstitial || advert.rewardEarned)) {
+            _kit.CloseAd();
+        }
+    }
+    bool UntilClosingAdverts(State state, int frames) {
+        for (int i = 0; i < frames && _game->Flow().CurrentState() != state; ++i) {
+            Frames(1);
+            CloseFinishedAdvert();
+        }
         return _game->Flow().CurrentState() == state;
     }
     void Tap(glm::vec2 at) {
@@ -125,6 +140,7 @@ private:
     Engine::Window& _window;
     Engine::IRenderer& _renderer;
     Zorbit::GameView& _view;
+    Platform::PublisherKit& _kit;
     std::filesystem::path _out;
     Engine::MemoryKeyValueStore _store;
     Engine::ScriptedPointer _pointer;

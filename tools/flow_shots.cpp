@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
             s.Tap(s.At(0.5f, 0.35f));
             ok &= s.Until(State::Game, 400);
             s.Immortal();
-            ok &= s.Until(State::FightPrepare, 60 * 120);  // a long generated track
+            // A long generated track; a reward head on the way offers its advert, watched.
+            ok &= s.UntilClosingAdverts(State::FightPrepare, 60 * 120);
             s.Frames(20);
             ok &= s.Shot("08-fight-prepare.png");
             ok &= s.Until(State::Fight, 60 * 5);
@@ -76,11 +77,12 @@ int main(int argc, char** argv) {
             ok &= s.Shot("09-fight-result.png");
             ok &= s.TapResultButton();
             ok &= s.Until(State::MainMenu, 10);
-            // The interstitial after a won level: closable once its countdown has run.
+            // The interstitial after a won level, closable once its countdown has run; none
+            // shows within forty seconds of the reward head's advert closing.
             s.Frames(30);
             ok &= s.Shot("10-after-level-interstitial.png");
             s.Frames(200);
-            ok &= kit.CloseAd();
+            if (kit.Overlay().kind != Platform::AdOverlayKind::None) ok &= kit.CloseAd();
             s.Frames(30);
             s.TapOn(*s.Canvas().ShopButton);
             s.Frames(90);  // the table has slid in and settled

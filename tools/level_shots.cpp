@@ -74,12 +74,7 @@ int main(int argc, char** argv) {
         if (s.Game().Flow().CurrentState() == State::Result) return 0;
         for (int f = 0; f < framesPerShot && s.Game().Flow().CurrentState() != State::Result; ++f) {
             s.Frames(1);
-            // Adverts are watched to their end and then closed.
-            const Platform::AdOverlayState& advert = host->Kit().Overlay();
-            if (advert.closable &&
-                (advert.kind == Platform::AdOverlayKind::Interstitial || advert.rewardEarned)) {
-                host->Kit().CloseAd();
-            }
+            s.CloseFinishedAdvert();
         }
     }
     return 1;
