@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
             s.Frames(30);
             ok &= s.Shot("04-final-track.png");
             ok &= s.Until(State::Result, 200);
-            s.Frames(60);
+            s.Frames(150);  // the show sequence has played out
             ok &= s.Shot("05-result.png");
             ok &= s.TapResultButton();
             ok &= s.Until(State::MainMenu, 10);

@@ -37,6 +37,11 @@ Engine::TweenPtr ScaleAxis(Engine::Transform& transform, int axis, float end, fl
 
 }  // namespace
 
+void HeadProgressUI::SetParts(const Parts& parts) {
+    _parts = parts;
+    _plainIcon = _parts.icon ? _parts.icon->GetSprite() : std::nullopt;
+}
+
 Engine::TweenPtr HeadProgressUI::Show(bool isComplete,
                                       const HeadGroupsRepository::ProgressionStats& stats) {
     const bool active = isComplete && stats.IsValid();
@@ -48,7 +53,17 @@ Engine::TweenPtr HeadProgressUI::Show(bool isComplete,
         back.SetLocalScale(glm::vec3(1.0f));
         back.SetLocalEulerAngles(glm::vec3(0.0f));
     }
-    if (_parts.icon) _parts.icon->SetColor(ColorOf(stats.HeadData.HeadTemplate->ID));
+    if (_parts.icon) {
+        if (stats.HeadData.Icon.empty()) {
+            _parts.icon->SetSprite(_plainIcon);
+            _parts.icon->SetColor(ColorOf(stats.HeadData.HeadTemplate->ID));
+        } else {
+            Engine::Sprite picture;
+            picture.name = stats.HeadData.Icon;
+            _parts.icon->SetSprite(picture);
+            _parts.icon->SetColor(glm::vec4(1.0f));
+        }
+    }
     SetPercent(stats.PreviousPercent);
     return ResultShowTweens::ScaleIn(GetTransform(), _timing.showDuration);
 }

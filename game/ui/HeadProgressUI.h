@@ -2,9 +2,11 @@
 // HeadProgressUI: the result screen's progress towards the next collectible head: the head's
 // icon dissolving in as the percent grows, and a punch with a burst of stars when it opens.
 //
-// The head's icon is drawn as a disc in the head's skin colour (HeadColors, by head id; heads it
-// does not know get a colour of the game's palette by id). The records' IconBackground and Icon
-// sprite names are not drawn: they arrive with the head icon sprites.
+// The icon shows the record's Icon sprite, the head's picture that the shop's icons register
+// under that name, untinted. A record without an icon name shows the icon's own sprite (a disc)
+// in the head's skin colour (HeadColors, by head id; heads it does not know get a colour of the
+// game's palette by id). The background keeps its own disc: no picture is made for the records'
+// IconBackground names.
 //
 // Contract:
 // - Show(isComplete, stats): active only when the level is complete and the stats are valid;
@@ -28,6 +30,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/tween/Sequence.h"
+#include "engine/ui/Sprite.h"
 #include "game/meta/HeadGroupsRepository.h"
 
 namespace Engine {
@@ -57,7 +60,7 @@ public:
         float punchRotation = 15.0f;  // degrees about the view axis
     };
 
-    void SetParts(const Parts& parts) { _parts = parts; }
+    void SetParts(const Parts& parts);
     void SetTiming(const Timing& timing) { _timing = timing; }
     const Timing& GetTiming() const { return _timing; }
     void SetHeadOpenedText(std::string text) { _headOpenedText = std::move(text); }
@@ -73,6 +76,7 @@ private:
     void AppendPunch(Engine::Sequence& sequence, float at);
 
     Parts _parts;
+    std::optional<Engine::Sprite> _plainIcon;
     Timing _timing;
     std::string _headOpenedText = "NEW HEAD!";
     HeadColors _headColors;

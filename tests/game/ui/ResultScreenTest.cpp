@@ -309,3 +309,24 @@ TEST_F(ResultScreenTest, WithoutAnAdvertTheSpinnerStaysStoppedAndAsksAgain) {
 }
 
 }  // namespace
+
+TEST_F(ResultScreenTest, HeadProgressShowsTheHeadsPictureOrAColouredDiscWithoutOne) {
+    Zorbit::HeadProgressUI& progress = *Parts().headProgress;
+    Engine::Image& icon = *Named("Icon").GetComponent<Engine::Image>();
+    const std::optional<Engine::Sprite> disc = icon.GetSprite();
+    Stats pictured = Progress(0.1f, 0.5f);
+    pictured.HeadData.Icon = "head_1";
+    progress.Show(true, pictured);
+    ASSERT_TRUE(icon.GetSprite().has_value());
+    EXPECT_EQ(icon.GetSprite()->name, "head_1");
+    EXPECT_EQ(icon.Color(), glm::vec4(1.0f)) << "the picture is drawn untinted";
+
+    // The next head has no picture: the disc comes back, in a colour of its own.
+    progress.Show(true, Progress(0.1f, 0.5f));
+    ASSERT_EQ(icon.GetSprite().has_value(), disc.has_value());
+    if (disc) {
+        EXPECT_EQ(icon.GetSprite()->id, disc->id);
+        EXPECT_EQ(icon.GetSprite()->name, disc->name);
+    }
+    EXPECT_NE(icon.Color(), glm::vec4(1.0f));
+}
