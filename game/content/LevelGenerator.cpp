@@ -283,9 +283,17 @@ public:
         Pair("boost", GateData(value, true, good), "boost", std::move(bad), goodLeft);
     }
 
+    // An evolve pair: the other gate takes a stage away, or only helps the jet a little (a gate
+    // of +0 stages would look good and do nothing).
     void EvolvePair(bool goodLeft) {
-        Pair("evolve", GateData(1, true, "Evolve"), "evolve",
-             GateData(_draws.Chance(0.6) ? -1 : 0, false, "Evolve"), goodLeft);
+        if (_draws.Chance(0.6)) {
+            Pair("evolve", GateData(1, true, "Evolve"), "evolve", GateData(-1, false, "Evolve"),
+                 goodLeft);
+        } else {
+            Pair("evolve", GateData(1, true, "Evolve"), "boost",
+                 GateData(Round(_draws.Range(0.1, 0.2), 0.05), false, _draws.Pick(kBoosts)),
+                 goodLeft);
+        }
     }
 
     void WaterPair(bool goodLeft) {
