@@ -9,6 +9,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/heads/view/HandsVFX.h"
 #include "game/levelend/HeadProjectileFactory.h"
 
 namespace Zorbit {
@@ -108,8 +109,16 @@ void HeadHands::PlayAttackTrigger() {
 
 void HeadHands::SpawnProjectile(Head& head, std::function<void(Head&)> onHit) {
     auto* factory = GetGameObject().GetComponent<HeadProjectileFactory>();
-    if (!factory) factory = &GetGameObject().AddComponent<HeadProjectileFactory>();
+    if (!factory) {
+        factory = &GetGameObject().AddComponent<HeadProjectileFactory>();
+        factory->_spawnPoint = _spawnPoint;
+    }
     factory->SpawnProjectile(head, std::move(onHit));
+    if (!_handsVFXLooked) {
+        _handsVFX = GetGameObject().GetComponent<HandsVFX>();
+        _handsVFXLooked = true;
+    }
+    if (_handsVFX) _handsVFX->PlayShoot();
 }
 
 }  // namespace Zorbit

@@ -14,7 +14,9 @@
 // - SpawnProjectile fires one projectile through the HeadProjectileFactory on the hands' object
 //   (one with the built-in shot is added on the first shot when the look has none); `onHit`
 //   runs with the target when the projectile reaches it, never if the target is destroyed
-//   first. The hands' own shoot effect arrives with the hands' effects.
+//   first. Shots leave from the spawn point set with the look (the weapon's muzzle), else from
+//   the factory's own place; then the hands' shoot effect plays if they have a HandsVFX
+//   (found on the first shot).
 
 #include <functional>
 #include <vector>
@@ -29,6 +31,7 @@ class Transform;
 
 namespace Zorbit {
 
+class HandsVFX;
 class Head;
 
 class HeadHands : public Engine::Component {
@@ -53,6 +56,8 @@ public:
     }
     // The transform the attack swings (the weapon hand); none: the pose only shows the parts.
     void SetSwingPivot(Engine::Transform* pivot) { _swingPivot = pivot; }
+    // Where shots leave a factory made on the first shot.
+    void SetSpawnPoint(Engine::Transform* point) { _spawnPoint = point; }
 
     float ShowDuration() const { return _showDuration; }
     // The "Attack" bool of the pose.
@@ -66,6 +71,9 @@ private:
     float _rechargeTime = 1.0f;
     std::vector<Engine::GameObject*> _showForAttack;
     Engine::Transform* _swingPivot = nullptr;
+    Engine::Transform* _spawnPoint = nullptr;
+    HandsVFX* _handsVFX = nullptr;
+    bool _handsVFXLooked = false;
     bool _attack = false;
     Engine::TweenPtr _swing;
     Engine::TweenPtr _scaleTween;

@@ -18,6 +18,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "game/heads/view/HandsVFX.h"
 #include "game/heads/view/HeadBody.h"
 #include "game/heads/view/HeadEvolveSet.h"
 #include "game/heads/view/HeadEyes.h"
@@ -321,10 +322,15 @@ void Hands(Engine::Transform& root, const HeadBody& body, const HeadLook& look) 
         Engine::Transform& weaponHand = Child(stage, "WeaponHand", {body.handX, body.handY, 0.12f});
         AddPrimitivePart(weaponHand, "Hand", Ball(), glove, {{}, {}, glm::vec3(0.2f)});
         std::vector<Engine::GameObject*> attackParts;
-        BuildHeadWeapon(weaponHand, weapon, upgraded, attackParts);
+        Engine::Transform* muzzle = BuildHeadWeapon(weaponHand, weapon, upgraded, attackParts);
         auto& hands = stage.GetGameObject().AddComponent<HeadHands>();
-        const bool ranged = weapon == HeadWeapon::Blaster || weapon == HeadWeapon::Staff;
-        hands.SetTimings(0.25f, ranged ? 1.2f : 0.8f);
+        hands.SetTimings(0.25f, muzzle ? 1.2f : 0.8f);
+        if (muzzle) {
+            hands.SetSpawnPoint(muzzle);
+            auto& vfx = stage.GetGameObject().AddComponent<HandsVFX>();
+            vfx.SetMuzzle(muzzle);
+            vfx.SetColor(RangedWeaponColor(weapon, upgraded));
+        }
         hands.SetShowForAttack(std::move(attackParts));
         hands.SetSwingPivot(&weaponHand);
         set.AddHands(hands);

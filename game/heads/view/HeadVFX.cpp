@@ -1,12 +1,5 @@
 #include "game/heads/view/HeadVFX.h"
 
-#include <memory>
-
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Transform.h"
-#include "engine/math/Quaternion.h"
-#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/heads/view/HeadVFXRecipes.h"
 
@@ -19,18 +12,7 @@ Engine::ParticleSystem* HeadVFX::Find(Effect effect) const {
 Engine::ParticleSystem& HeadVFX::Get(Effect effect) {
     Engine::ParticleSystem*& slot = _effects[static_cast<std::size_t>(effect)];
     if (slot) return *slot;
-    const HeadVFXRecipe& recipe = HeadVFXRecipeFor(effect);
-    Engine::GameObject& object =
-        GetGameObject().GetScene().CreateGameObject(recipe.name, &GetTransform());
-    object.GetTransform().SetLocalPosition(recipe.position);
-    object.GetTransform().SetLocalRotation(Engine::Quaternion::Euler(recipe.euler));
-    // Made inactive so that nothing plays on its own before the settings are in.
-    object.SetActive(false);
-    Engine::ParticleSystem& system = object.AddComponent<Engine::ParticleSystem>();
-    recipe.configure(system);
-    system.main.playOnAwake = false;
-    system.SetSharedMaterial(recipe.material());
-    object.SetActive(true);
+    Engine::ParticleSystem& system = MakeHeadEffect(GetTransform(), HeadVFXRecipeFor(effect));
     slot = &system;
     return system;
 }

@@ -8,7 +8,11 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
@@ -289,6 +293,44 @@ const std::array<HeadVFXRecipe, HeadVFX::kEffectCount>& Recipes() {
 
 const HeadVFXRecipe& HeadVFXRecipeFor(HeadVFX::Effect effect) {
     return Recipes()[static_cast<std::size_t>(effect)];
+}
+
+const HeadVFXRecipe& ShootEffectRecipe() {
+    static const HeadVFXRecipe recipe{"ShootVFX",
+                                      {0.0f, 0.0f, 0.0f},
+                                      {0.0f, 0.0f, 0.0f},
+                                      [](ParticleSystem& ps) {
+                                          Burst(ps, 9, 0.25f);
+                                          ps.main.startLifetime = {0.12f, 0.22f};
+                                          ps.main.startSpeed = {1.5f, 3.0f};
+                                          ps.main.startSize = {0.08f, 0.16f};
+                                          ps.main.startColor = MinMaxColor::Between(
+                                              {0.5f, 0.95f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
+                                          ps.main.simulationSpace =
+                                              Engine::ParticleSimulationSpace::World;
+                                          ps.shape.shapeType = ParticleShapeType::Cone;
+                                          ps.shape.angle = 25.0f;
+                                          ps.shape.radius = 0.04f;
+                                          SizeOver(ps, 1.0f, 0.3f);
+                                          FadeOut(ps);
+                                      },
+                                      SoftGlow};
+    return recipe;
+}
+
+Engine::ParticleSystem& MakeHeadEffect(Engine::Transform& parent, const HeadVFXRecipe& recipe) {
+    Engine::GameObject& object =
+        parent.GetGameObject().GetScene().CreateGameObject(recipe.name, &parent);
+    object.GetTransform().SetLocalPosition(recipe.position);
+    object.GetTransform().SetLocalRotation(Engine::Quaternion::Euler(recipe.euler));
+    // Made inactive so that nothing plays on its own before the settings are in.
+    object.SetActive(false);
+    Engine::ParticleSystem& system = object.AddComponent<Engine::ParticleSystem>();
+    recipe.configure(system);
+    system.main.playOnAwake = false;
+    system.SetSharedMaterial(recipe.material());
+    object.SetActive(true);
+    return system;
 }
 
 }  // namespace Zorbit

@@ -13,6 +13,7 @@
 namespace Engine {
 class Material;
 class ParticleSystem;
+class Transform;
 }  // namespace Engine
 
 namespace Zorbit {
@@ -26,5 +27,11 @@ struct HeadVFXRecipe {
 };
 
 const HeadVFXRecipe& HeadVFXRecipeFor(HeadVFX::Effect effect);
+// The flash and spray at a ranged weapon's muzzle as a shot leaves it.
+const HeadVFXRecipe& ShootEffectRecipe();
+
+// Makes the recipe's effect as a child of `parent`, at the recipe's place, set up and not
+// playing.
+Engine::ParticleSystem& MakeHeadEffect(Engine::Transform& parent, const HeadVFXRecipe& recipe);
 
 }  // namespace Zorbit

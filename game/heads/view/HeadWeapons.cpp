@@ -64,14 +64,29 @@ struct Maker {
 
 }  // namespace
 
-void BuildHeadWeapon(Engine::Transform& hand, HeadWeapon weapon, bool upgraded,
-                     std::vector<Engine::GameObject*>& attackParts) {
+glm::vec4 RangedWeaponColor(HeadWeapon weapon, bool upgraded) {
+    if (weapon == HeadWeapon::Staff) {
+        return upgraded ? glm::vec4(0.85f, 0.45f, 1.0f, 1.0f) : glm::vec4(0.45f, 0.9f, 1.0f, 1.0f);
+    }
+    return {0.4f, 1.0f, 1.0f, 1.0f};
+}
+
+Engine::Transform* BuildHeadWeapon(Engine::Transform& hand, HeadWeapon weapon, bool upgraded,
+                                   std::vector<Engine::GameObject*>& attackParts) {
     Engine::GameObject& holder = hand.GetGameObject().GetScene().CreateGameObject("Weapon", &hand);
     Engine::Transform& root = holder.GetTransform();
     root.SetLocalScale(glm::vec3(upgraded ? 1.55f : 1.15f));
     Maker m{root, upgraded};
     const glm::vec4 metal = upgraded ? kBrightSteel : kSteel;
     const auto handle = Cached("handle", [] { return P::Cylinder(0.035f, 1.0f, 12); });
+    Engine::Transform* muzzle = nullptr;
+    // Shots leave along the weapon root's +z.
+    const auto makeMuzzle = [&root, &muzzle](const glm::vec3& at) {
+        Engine::GameObject& object =
+            root.GetGameObject().GetScene().CreateGameObject("Muzzle", &root);
+        object.GetTransform().SetLocalPosition(at);
+        muzzle = &object.GetTransform();
+    };
     switch (weapon) {
         case HeadWeapon::Club: {
             m.Part("Grip", handle, kDarkWood, {{0, 0.1f, 0}, {}, {1, 0.32f, 1}});
@@ -153,23 +168,25 @@ void BuildHeadWeapon(Engine::Transform& hand, HeadWeapon weapon, bool upgraded,
                        {{0, 0.2f, 0.28f}, {90.0f, 0, 0}, glm::vec3(0.7f)});
             }
             attackParts.push_back(&m.Glow({0, 0.13f, 0.43f}, 0.08f, {0.4f, 1.0f, 1.0f, 1.0f}));
+            makeMuzzle({0, 0.13f, 0.43f});
             break;
         }
         case HeadWeapon::Staff: {
             m.Part("Shaft", handle, kWood, {{0, 0.28f, 0}, {}, {0.85f, 0.85f, 0.85f}});
-            auto& orb = m.Part(
-                "Orb", Cached("orb", [] { return P::UvSphere(0.09f, 16, 12); }),
-                upgraded ? glm::vec4(0.85f, 0.45f, 1.0f, 1.0f) : glm::vec4(0.45f, 0.9f, 1.0f, 1.0f),
-                {{0, 0.76f, 0}, {}, glm::vec3(1.0f)});
+            auto& orb =
+                m.Part("Orb", Cached("orb", [] { return P::UvSphere(0.09f, 16, 12); }),
+                       RangedWeaponColor(weapon, upgraded), {{0, 0.76f, 0}, {}, glm::vec3(1.0f)});
             orb.GetSharedMaterial()->SetShader("unlit");
             if (upgraded) {
                 const auto ring = Cached("ring", [] { return P::Torus(0.11f, 0.015f, 20, 8); });
                 m.Part("Ring", ring, kGold, {{0, 0.76f, 0}, {90.0f, 0, 0}, glm::vec3(1.0f)});
             }
             attackParts.push_back(&m.Glow({0, 0.76f, 0}, 0.16f, {0.6f, 0.9f, 1.0f, 1.0f}));
+            makeMuzzle({0, 0.76f, 0});
             break;
         }
     }
+    return muzzle;
 }
 
 }  // namespace Zorbit
