@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -133,12 +137,25 @@ TEST_F(FightRules, AContactIsResolvedOncePerPairPerFrame) {
     Place(enemy, kArenaCentre + glm::vec3(0, 0, 0.9f));
     int hits = 0;
     auto sub = Fight().FightMeleeHit.Subscribe([&](const FightService::Hit&) { ++hits; });
+    const glm::vec3 playerStart = player.GetTransform().Position();
+    const glm::vec3 enemyStart = enemy.GetTransform().Position();
     Frames(1);
     EXPECT_EQ(hits, 1);
     EXPECT_EQ(HitPoints(player), 29);
     EXPECT_EQ(HitPoints(enemy), 29);
     EXPECT_TRUE(player.IsStunned());
     EXPECT_TRUE(enemy.IsStunned());
+    // The head that resolved the contact stood still; the other one was already thrown back by
+    // one frame of the blow (on the ground: the heads keep hopping).
+    const float step = config.StunnedForcePower / 60.0f;
+    std::vector<float> moved;
+    for (const glm::vec3 d : {player.GetTransform().Position() - playerStart,
+                              enemy.GetTransform().Position() - enemyStart}) {
+        moved.push_back(glm::length(glm::vec2(d.x, d.z)));
+    }
+    std::sort(moved.begin(), moved.end());
+    EXPECT_NEAR(moved[0], 0.0f, 1e-5f);
+    EXPECT_NEAR(moved[1], step, 1e-4f);
     sub->Dispose();
 }
 

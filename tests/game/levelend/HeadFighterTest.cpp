@@ -155,6 +155,7 @@ TEST_F(FightFixture, AProjectileFollowsItsTargetAndLandsOnceOrNotAtAll) {
     std::vector<Head*> landed;
     projectile.Setup(target, [&](Head& hit) { landed.push_back(&hit); });
     Frames(16);  // started on the first frame, then 15 steps of 0.1 units
+    EXPECT_FLOAT_EQ(shot.GetTransform().Position().y, 1.5f) << "it flies level";
     target.GetTransform().SetPosition(kArenaCentre + glm::vec3(0, 0, 2));
     Frames(60);
     EXPECT_EQ(landed, std::vector<Head*>{&target});
