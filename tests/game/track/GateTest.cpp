@@ -140,6 +140,21 @@ TEST_F(GateFixture, TakingOneGateOfAPairVoidsTheOtherWhichStaysInSight) {
     }
 }
 
+// Down the middle the runner's body meets both volumes in the same frame: the first contact
+// takes its gate and voids the other before the second contact is sorted.
+TEST_F(GateFixture, RunningThroughTheSeamOfAPairTakesOnlyOneGate) {
+    Engine::GameObject& pair = Pair(Describe(GateViewKind::Boost, Currency::BoostRate, 0.2f),
+                                    Describe(GateViewKind::Boost, Currency::BoostDistance, -0.1f));
+    PassAt(0.0f);
+    ASSERT_EQ(reported.size(), 1u);
+    Gate& left = GateOf(pair, "Left");
+    Gate& right = GateOf(pair, "Right");
+    EXPECT_FALSE(left.IsActive());
+    EXPECT_FALSE(right.IsActive());
+    EXPECT_NE(left.GetGameObject().ActiveSelf(), right.GetGameObject().ActiveSelf())
+        << "only the taken gate hides";
+}
+
 TEST_F(GateFixture, ASingleGateWorksAloneAndOnlyOnce) {
     Engine::GameObject& object = Single(Describe(GateViewKind::Money, Currency::BoostAngle, 0.3f));
     Gate& gate = *object.GetComponent<Gate>();
