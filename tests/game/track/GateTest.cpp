@@ -50,6 +50,7 @@ std::shared_ptr<const Zorbit::GateViewAssets> TestAssets() {
     std::map<Currency, Zorbit::BoostGateView::BoostData> boost;
     boost[Currency::BoostDistance] = {"Range", Zorbit::GateIcons::Make("range")};
     boost[Currency::BoostRate] = {"Rate", Zorbit::GateIcons::Make("rate")};
+    boost[Currency::ChangeWaterJet] = {"Water", Zorbit::GateIcons::Make("water")};
     return std::make_shared<const Zorbit::GateViewAssets>(
         Zorbit::MakeGateViewAssets(std::move(boost), nullptr));
 }
@@ -235,10 +236,21 @@ TEST_F(GateFixture, TheBoostIconIsTheCurrencysOwnOnTheRenderersInstance) {
               assets->Boost.at(Currency::BoostDistance).Icon);
     EXPECT_FALSE(assets->Looks->Icon->HasProperty("_BaseMap"))
         << "the shared material is untouched";
+
+    // A water gate's drop wears the colour of the water it gives; other icons stay white.
+    GateDescription dirty = Describe(GateViewKind::Boost, Currency::ChangeWaterJet, -1.0f);
+    dirty.Data.JetColors = {{0.48f, 0.35f, 0.18f, 0.5f}, {0.66f, 0.51f, 0.31f, 1.0f}};
+    Engine::GameObject& water = Single(dirty);
+    EXPECT_EQ(icon(water)->CurrentMaterial()->GetTexture("_BaseMap"),
+              assets->Boost.at(Currency::ChangeWaterJet).Icon);
+    EXPECT_EQ(icon(water)->CurrentMaterial()->GetColor("_BaseColor"),
+              glm::vec4(0.48f, 0.35f, 0.18f, 1.0f));
+    EXPECT_EQ(icon(rate)->CurrentMaterial()->GetColor("_BaseColor"), glm::vec4(1.0f));
+    EXPECT_EQ(assets->Looks->Icon->GetColor("_BaseColor"), glm::vec4(1.0f));
 }
 
 TEST_F(GateFixture, ABoostViewLackingTheCurrencyIsNeverBuilt) {
-    EXPECT_THROW(Zorbit::GateTemplate(Describe(GateViewKind::Boost, Currency::ChangeWaterJet, 1.0f),
+    EXPECT_THROW(Zorbit::GateTemplate(Describe(GateViewKind::Boost, Currency::BoostAngle, 1.0f),
                                       kTrackWidth, assets),
                  std::invalid_argument);
     EXPECT_THROW(Zorbit::GatePairTemplate(Describe(GateViewKind::Boost, Currency::BoostRate, 0.1f),
@@ -246,8 +258,8 @@ TEST_F(GateFixture, ABoostViewLackingTheCurrencyIsNeverBuilt) {
                                           kTrackWidth, assets),
                  std::invalid_argument);
     // Another look carries any currency.
-    EXPECT_NO_THROW(Zorbit::GateTemplate(
-        Describe(GateViewKind::Money, Currency::ChangeWaterJet, 1.0f), kTrackWidth, assets));
+    EXPECT_NO_THROW(Zorbit::GateTemplate(Describe(GateViewKind::Money, Currency::BoostAngle, 1.0f),
+                                         kTrackWidth, assets));
 }
 
 TEST_F(GateFixture, UsingAnEvolveGateHidesItsFieldAndJumpsTheArrowsOnce) {
