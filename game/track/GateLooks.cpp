@@ -63,10 +63,12 @@ std::shared_ptr<const GateLooks> MakeGateLooks() {
         std::make_shared<const Engine::Mesh>(Engine::Primitives::Cone(0.5f, 1.0f, 4));
 
     looks->Frame = Lit({0.96f, 0.96f, 0.98f, 1.0f});
+    // Red is bad on every gate, so a bad evolve field wears the bad plane's red.
+    const glm::vec4 bad(1.0f, 0.16f, 0.14f, 0.55f);
     looks->PositivePlane = Unlit({0.18f, 0.55f, 1.0f, 0.55f}, Engine::BlendMode::Alpha);
-    looks->NegativePlane = Unlit({1.0f, 0.16f, 0.14f, 0.55f}, Engine::BlendMode::Alpha);
+    looks->NegativePlane = Unlit(bad, Engine::BlendMode::Alpha);
     looks->PositiveField = Unlit({0.20f, 0.85f, 0.45f, 0.55f}, Engine::BlendMode::Alpha);
-    looks->NegativeField = Unlit({0.75f, 0.18f, 0.55f, 0.55f}, Engine::BlendMode::Alpha);
+    looks->NegativeField = Unlit(bad, Engine::BlendMode::Alpha);
     looks->Icon = Unlit(glm::vec4(1.0f), Engine::BlendMode::Alpha);
     looks->Glow = Unlit({1.0f, 0.88f, 0.35f, 1.0f}, Engine::BlendMode::Additive);
     looks->Glow->SetTexture("_BaseMap", GlowTexture());

@@ -118,6 +118,12 @@ void BuildBoostView(GameObject& gate, const Gate::Data& data, float width,
                                  width, G::kLabelHeight, assets);
     view._spriteRenderer = &Piece(gate, "Icon", looks.QuadMesh, looks.Icon,
                                   {0, G::kIconHeight, kFront}, glm::vec3(G::kIconSize));
+    // A water gate's drop shows the water it gives, so dirty water reads brown from afar.
+    if (data.Currency == Gate::Currency::ChangeWaterJet && !data.JetColors.empty()) {
+        glm::vec4 tint = data.JetColors.front();
+        tint.a = 1.0f;
+        view._spriteRenderer->GetMaterial()->SetColor("_BaseColor", tint);
+    }
 }
 
 void BuildMoneyView(GameObject& gate, const Gate::Data& data, float width,

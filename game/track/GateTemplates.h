@@ -4,8 +4,9 @@
 //
 // A gate stands on its origin facing +z (the runner comes from -z): two posts and a top bar,
 // a translucent plane between them (blue for a positive gate, red for a negative one), a big
-// label and, on a boost gate, the currency's icon above it; the best gate of a pair glows.
-// An evolve gate has a green (or, negative, purple) field, its label ("+1 Evolve") and three
+// label and, on a boost gate, the currency's icon above it (a water gate's drop tinted with its
+// first jet colour); the best gate of a pair glows.
+// An evolve gate has a green (or, negative, red) field, its label ("+1 Evolve") and three
 // arrows that jump when it is used. The gate's object carries the Gate, its view and its
 // trigger volume (a box trigger filling the frame, on kGateLayer), which the runner's trigger
 // body meets.

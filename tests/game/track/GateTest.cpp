@@ -50,6 +50,7 @@ std::shared_ptr<const Zorbit::GateViewAssets> TestAssets() {
     std::map<Currency, Zorbit::BoostGateView::BoostData> boost;
     boost[Currency::BoostDistance] = {"Range", Zorbit::GateIcons::Make("range")};
     boost[Currency::BoostRate] = {"Rate", Zorbit::GateIcons::Make("rate")};
+    boost[Currency::ChangeWaterJet] = {"Water", Zorbit::GateIcons::Make("water")};
     return std::make_shared<const Zorbit::GateViewAssets>(
         Zorbit::MakeGateViewAssets(std::move(boost), nullptr));
 }
@@ -140,6 +141,21 @@ TEST_F(GateFixture, TakingOneGateOfAPairVoidsTheOtherWhichStaysInSight) {
     }
 }
 
+// Down the middle the runner's body meets both volumes in the same frame: the first contact
+// takes its gate and voids the other before the second contact is sorted.
+TEST_F(GateFixture, RunningThroughTheSeamOfAPairTakesOnlyOneGate) {
+    Engine::GameObject& pair = Pair(Describe(GateViewKind::Boost, Currency::BoostRate, 0.2f),
+                                    Describe(GateViewKind::Boost, Currency::BoostDistance, -0.1f));
+    PassAt(0.0f);
+    ASSERT_EQ(reported.size(), 1u);
+    Gate& left = GateOf(pair, "Left");
+    Gate& right = GateOf(pair, "Right");
+    EXPECT_FALSE(left.IsActive());
+    EXPECT_FALSE(right.IsActive());
+    EXPECT_NE(left.GetGameObject().ActiveSelf(), right.GetGameObject().ActiveSelf())
+        << "only the taken gate hides";
+}
+
 TEST_F(GateFixture, ASingleGateWorksAloneAndOnlyOnce) {
     Engine::GameObject& object = Single(Describe(GateViewKind::Money, Currency::BoostAngle, 0.3f));
     Gate& gate = *object.GetComponent<Gate>();
@@ -220,10 +236,21 @@ TEST_F(GateFixture, TheBoostIconIsTheCurrencysOwnOnTheRenderersInstance) {
               assets->Boost.at(Currency::BoostDistance).Icon);
     EXPECT_FALSE(assets->Looks->Icon->HasProperty("_BaseMap"))
         << "the shared material is untouched";
+
+    // A water gate's drop wears the colour of the water it gives; other icons stay white.
+    GateDescription dirty = Describe(GateViewKind::Boost, Currency::ChangeWaterJet, -1.0f);
+    dirty.Data.JetColors = {{0.48f, 0.35f, 0.18f, 0.5f}, {0.66f, 0.51f, 0.31f, 1.0f}};
+    Engine::GameObject& water = Single(dirty);
+    EXPECT_EQ(icon(water)->CurrentMaterial()->GetTexture("_BaseMap"),
+              assets->Boost.at(Currency::ChangeWaterJet).Icon);
+    EXPECT_EQ(icon(water)->CurrentMaterial()->GetColor("_BaseColor"),
+              glm::vec4(0.48f, 0.35f, 0.18f, 1.0f));
+    EXPECT_EQ(icon(rate)->CurrentMaterial()->GetColor("_BaseColor"), glm::vec4(1.0f));
+    EXPECT_EQ(assets->Looks->Icon->GetColor("_BaseColor"), glm::vec4(1.0f));
 }
 
 TEST_F(GateFixture, ABoostViewLackingTheCurrencyIsNeverBuilt) {
-    EXPECT_THROW(Zorbit::GateTemplate(Describe(GateViewKind::Boost, Currency::ChangeWaterJet, 1.0f),
+    EXPECT_THROW(Zorbit::GateTemplate(Describe(GateViewKind::Boost, Currency::BoostAngle, 1.0f),
                                       kTrackWidth, assets),
                  std::invalid_argument);
     EXPECT_THROW(Zorbit::GatePairTemplate(Describe(GateViewKind::Boost, Currency::BoostRate, 0.1f),
@@ -231,8 +258,8 @@ TEST_F(GateFixture, ABoostViewLackingTheCurrencyIsNeverBuilt) {
                                           kTrackWidth, assets),
                  std::invalid_argument);
     // Another look carries any currency.
-    EXPECT_NO_THROW(Zorbit::GateTemplate(
-        Describe(GateViewKind::Money, Currency::ChangeWaterJet, 1.0f), kTrackWidth, assets));
+    EXPECT_NO_THROW(Zorbit::GateTemplate(Describe(GateViewKind::Money, Currency::BoostAngle, 1.0f),
+                                         kTrackWidth, assets));
 }
 
 TEST_F(GateFixture, UsingAnEvolveGateHidesItsFieldAndJumpsTheArrowsOnce) {
