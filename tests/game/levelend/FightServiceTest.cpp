@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
 #include "game/levelend/FightArenaPoints.h"
 #include "game/levelend/FightService.h"
 #include "game/levelend/RoundArenaBorder.h"
@@ -185,6 +188,38 @@ TEST_F(FightFixture, TheSteeringPointMovesAtOneSpeedAndStopsAtTheBorder) {
     stick->Velocity().SetValue({0.0f, 1.0f});
     Frames(10);
     EXPECT_EQ(Fight().DesiredPoint, resting) << "no steering after the fight";
+}
+
+// The stick is read in the main camera's view: a camera looking down onto the arena from its
+// side turns "up" into its own forward and "right" into its right, both laid on the ground.
+TEST_F(FightFixture, TheStickSteersAlongTheMainCamerasViewOnTheGround) {
+    Engine::GameObject& view = scene->CreateGameObject("Camera");
+    view.GetTransform().SetRotation(Engine::Quaternion::Euler(50.0f, 90.0f, 0.0f));
+    view.AddComponent<Engine::Camera>().SetMain(true);
+    CrowdHead(Fighter(100, 50, 1));
+    Enemy(Fighter(200, 50, 1), kArenaCentre + glm::vec3(0, 0, 8));
+    PrepareAndStart();
+    struct Row {
+        glm::vec2 stick;
+        glm::vec3 along;  // world direction of a quarter second's travel (4 units/s)
+    };
+    const Row rows[] = {
+        {{0.0f, 1.0f}, {1.0f, 0.0f, 0.0f}},
+        {{1.0f, 0.0f}, {0.0f, 0.0f, -1.0f}},
+        // The camera's up leans by its pitch: laid on the ground it is shorter than its right,
+        // so a stick held down-left points nearer the camera's left than the diagonal.
+        {{-0.3f, -0.3f}, glm::normalize(glm::vec3(-std::sin(glm::radians(50.0f)), 0.0f, 1.0f))},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.stick.x << ", " << row.stick.y);
+        const glm::vec3 start = Fight().DesiredPoint;
+        stick->Velocity().SetValue(row.stick);
+        Frames(15);
+        const glm::vec3 moved = Fight().DesiredPoint - start;
+        EXPECT_NEAR(moved.x, row.along.x, 0.02f);
+        EXPECT_NEAR(moved.y, 0.0f, 1e-4f) << "the point stays on the ground";
+        EXPECT_NEAR(moved.z, row.along.z, 0.02f);
+    }
 }
 
 }  // namespace

@@ -24,7 +24,16 @@ protected:
         storage.SetStore(store);
         storage.Load();
         rewards._levels = {{100}, {150}, {200}};
+        // One head open from the start and the next one opening at level 10.
+        HeadGroup group;
+        group._headsData = {{&first, HeadCategory::Progression, 1, "", "", 0},
+                            {&next, HeadCategory::Progression, 1, "", "", 10}};
+        groups._groups = {group};
     }
+
+    // Only the records' template addresses matter here; nothing is built from them.
+    HeadTemplate first{1, Engine::Template("first", [](Engine::GameObject&) {})};
+    HeadTemplate next{2, Engine::Template("next", [](Engine::GameObject&) {})};
 
     Engine::MemoryKeyValueStore store;
     Engine::Scene scene;
@@ -44,7 +53,9 @@ TEST_F(LevelResultStatsServiceTest, BeforeAnyLevelEndsTheRecordIsAZeroedSuccess)
     EXPECT_FALSE(service.CurrentData().HeadsProgression.IsValid());
 }
 
-TEST_F(LevelResultStatsServiceTest, OnlyASuccessPaysTheStoredLevelsReward) {
+// The reward is the stored level's for a success only; the collection progress towards the next
+// head is recorded whatever the outcome.
+TEST_F(LevelResultStatsServiceTest, OnlyASuccessPaysButEveryEndRecordsTheCollectionProgress) {
     struct Row {
         LevelResultOption result;
         int level;
@@ -66,6 +77,11 @@ TEST_F(LevelResultStatsServiceTest, OnlyASuccessPaysTheStoredLevelsReward) {
         EXPECT_EQ(service.CurrentData().IsLevelComplete(),
                   row.result == LevelResultOption::Complete);
         EXPECT_EQ(storage.CurrentLevel.Value(), row.level) << "the level does not advance here";
+        const HeadGroupsRepository::ProgressionStats& progress =
+            service.CurrentData().HeadsProgression;
+        EXPECT_EQ(progress.HeadData.HeadTemplate, &next);
+        EXPECT_FLOAT_EQ(progress.PreviousPercent, static_cast<float>(row.level) / 10.0f);
+        EXPECT_FLOAT_EQ(progress.CurrentPercent, static_cast<float>(row.level + 1) / 10.0f);
     }
 }
 
