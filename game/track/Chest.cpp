@@ -66,14 +66,11 @@ void Chest::SpawnCoins() {
         _listCoins.Spawn(*_coinTemplate, GetGameObject().GetScene(), GetTransform().GetParent(),
                          GetTransform().Position(), kCoinHeight, kCoinSpread, _baseCoinNumber);
     }
-    _listCoins.CollectAfter(kCollectDelay, GetGameObject(), _coinsCollector);
+    _listCoins.CollectAfter(kCollectDelay, GetGameObject(), [this] { CollectCoins(); });
 }
 
 void Chest::CollectCoins() {
-    // Only coins the collector takes are heard: without one nothing is paid.
-    const std::size_t paid = _coinsCollector ? _listCoins.Coins().size() : 0;
-    _listCoins.Collect(_coinsCollector);
-    for (std::size_t i = 0; _fx && i < paid; ++i) _fx->PlayCoinSound();
+    _listCoins.Collect(_coinsCollector, _fx);
 }
 
 }  // namespace Zorbit

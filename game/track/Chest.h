@@ -11,9 +11,8 @@
 //   0.15 s and shrinks to zero over _scaleDuration (a sequence linked to the chest), and plays
 //   the MoneyCoin effect at its position raised by 0.5, turned -90 degrees about x.
 // - SpawnCoins makes the coins at chest position + (x, 2, z), x and z in [-2, 2], under the
-//   chest's parent (the chest shrinks away, its coins must not), and hands them to the coins
-//   collector 0.25 s of real time later. The coin sound of each arrives with the effects
-//   service's coin feedback.
+//   chest's parent (the chest shrinks away, its coins must not), and collects them
+//   (CollectCoins) 0.25 s of real time later.
 // - CollectCoins hands the kept coins to the collector, each with the effects service's coin
 //   sound and pulse (FXService::PlayCoinSound, when the container has one).
 // - Construct takes the coins collector from the container when one is bound.

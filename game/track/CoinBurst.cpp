@@ -1,11 +1,14 @@
 #include "game/track/CoinBurst.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/presentation/FXService.h"
 #include "game/track/Coin.h"
 #include "game/track/CoinsCollectorService.h"
 
@@ -25,18 +28,19 @@ void CoinBurst::Spawn(const Engine::Template& coin, Engine::Scene& scene, Engine
 }
 
 void CoinBurst::CollectAfter(float delay, Engine::GameObject& owner,
-                             CoinsCollectorService* collector) {
-    Engine::Tweens::DelayedCall(
-        delay, [this, collector] { Collect(collector); }, true)
-        ->SetLink(owner);
+                             std::function<void()> collect) {
+    Engine::Tweens::DelayedCall(delay, std::move(collect), true)->SetLink(owner);
 }
 
-void CoinBurst::Collect(CoinsCollectorService* collector) {
+void CoinBurst::Collect(CoinsCollectorService* collector, FXService* fx) {
     if (!collector) {
         Engine::Log::Warning("CoinBurst: no coins collector, the released coins stay unpaid");
         return;
     }
-    for (Coin* coin : Coins()) collector->CoinHandler(*coin);
+    for (Coin* coin : Coins()) {
+        collector->CoinHandler(*coin);
+        if (fx) fx->PlayCoinSound();
+    }
 }
 
 std::vector<Coin*> CoinBurst::Coins() const {

@@ -65,14 +65,11 @@ void CoinFlask::SpawnCoins() {
         _listCoins.Spawn(*_coinTemplate, GetGameObject().GetScene(), GetTransform().GetParent(),
                          GetTransform().Position(), kCoinHeight, kCoinSpread, _baseCoinNumber);
     }
-    _listCoins.CollectAfter(kCollectDelay, GetGameObject(), _coinsCollector);
+    _listCoins.CollectAfter(kCollectDelay, GetGameObject(), [this] { CollectCoins(); });
 }
 
 void CoinFlask::CollectCoins() {
-    // Only coins the collector takes are heard: without one nothing is paid.
-    const std::size_t paid = _coinsCollector ? _listCoins.Coins().size() : 0;
-    _listCoins.Collect(_coinsCollector);
-    for (std::size_t i = 0; _fx && i < paid; ++i) _fx->PlayCoinSound();
+    _listCoins.Collect(_coinsCollector, _fx);
 }
 
 void CoinFlask::Hide() {

@@ -12,9 +12,8 @@
 // - SetFill(factor, d): every liquid's Factor runs from its value now to `factor` over d s,
 //   linear, all together, in one sequence linked to the flask.
 // - SpawnCoins: _baseCoinNumber coins at flask position + (x, 1.5, z), x and z in [-1.5, 1.5],
-//   under the flask's parent (the flask shrinks away, its coins must not), handed to the coins
-//   collector 0.25 s of real time later. The coin sound of each arrives with the effects
-//   service's coin feedback.
+//   under the flask's parent (the flask shrinks away, its coins must not), collected
+//   (CollectCoins) 0.25 s of real time later.
 // - CollectCoins hands the kept coins to the collector, each with the effects service's coin
 //   sound and pulse (FXService::PlayCoinSound, when the container has one).
 // - Construct takes the coins collector from the container when one is bound.
