@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/shooting/WaterShootable.h"
 #include "game/track/Chest.h"
@@ -145,8 +148,21 @@ TEST_F(ContainersTest, AnObstacleGrowsAndThenFliesOffWithOrWithoutAnAnimator) {
         EXPECT_EQ(root.GetTransform().LocalScale(), glm::vec3(2, 3, 4));
 
         const glm::vec3 start = root.GetTransform().Position();
+        // The spin's angles are the first three draws of the fall.
+        Engine::Random draws = Engine::Random::Default();
+        const float a = draws.NextValue();
+        const float b = draws.NextValue();
+        const float c = draws.NextValue();
+        const glm::vec3 spin = glm::vec3(a, b, c + 1.0f) * 180.0f;
+        const auto turnedTo = [&](const glm::vec3& euler) {
+            return std::abs(glm::dot(root.GetTransform().Rotation(),
+                                     Engine::Quaternion::Euler(euler))) > 0.9995f;
+        };
         obstacle.PlayDeath();
-        Seconds(3.0);
+        Seconds(1.0);
+        EXPECT_TRUE(turnedTo(spin * 0.5f)) << "half way through every angle at an even pace";
+        Seconds(2.0);
+        EXPECT_TRUE(turnedTo(spin));
         const glm::vec3 moved = root.GetTransform().Position() - start;
         const float r = moved.x;
         EXPECT_GE(r, 0.0f);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -12,6 +14,7 @@
 #include "game/shooting/WaterShootable.h"
 #include "game/track/SandWall.h"
 #include "game/track/SandWallTrigger.h"
+#include "game/track/TrackMeshes.h"
 #include "game/track/TrackTemplates.h"
 #include "tests/game/track/TrackFixture.h"
 
@@ -137,6 +140,54 @@ TEST_F(SandWallTest, RaysSeeTheSegmentsAndTheRunnerMeetsOnlyThoseStillStanding) 
     }
     EXPECT_EQ(met, (std::vector<Zorbit::SandWallTrigger*>{wall->Triggers()[1]}));
     subscription->Dispose();
+}
+
+// What a wash shows: every lump of the sand moves with exactly one blend shape, shape i takes
+// the lumps of segment i (a tower has one shape for all of it), and at weight 100 a shape has
+// brought its part of the sand, which stood full height, down to a low pile.
+TEST(SandMeshTest, EachBlendShapeWashesItsOwnPartDownToALowPile) {
+    struct Case {
+        std::string name;
+        Engine::Mesh mesh;
+        int shapes;
+        float width;  // of the row of segments, centred on x = 0 (a tower: one part at x = 0)
+        float height;
+    };
+    const std::vector<Case> cases{
+        {"wall", Zorbit::TrackMeshes::SandWallMesh(3, 6.0f, 2.4f, 1.0f), 3, 6.0f, 2.4f},
+        {"single segment", Zorbit::TrackMeshes::SandWallMesh(1, 4.0f, 2.0f, 1.0f), 1, 4.0f, 2.0f},
+        {"tower", Zorbit::TrackMeshes::SandTowerMesh(1.5f, 3.4f), 1, 0.0f, 3.4f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Engine::Mesh& mesh = c.mesh;
+        ASSERT_EQ(static_cast<int>(mesh.blendShapes.size()), c.shapes);
+        std::vector<int> owner(mesh.positions.size(), -1);
+        for (int s = 0; s < c.shapes; ++s) {
+            const auto& deltas = mesh.blendShapes[static_cast<std::size_t>(s)].positionDeltas;
+            ASSERT_EQ(deltas.size(), mesh.positions.size());
+            float sumX = 0.0f;
+            float standing = 0.0f;
+            float washed = 0.0f;
+            int moved = 0;
+            for (std::size_t v = 0; v < deltas.size(); ++v) {
+                if (glm::length(deltas[v]) < 1e-4f) continue;
+                EXPECT_EQ(owner[v], -1) << "vertex " << v << " moves with two shapes";
+                owner[v] = s;
+                ++moved;
+                sumX += mesh.positions[v].x;
+                standing = std::max(standing, mesh.positions[v].y);
+                washed = std::max(washed, mesh.positions[v].y + deltas[v].y);
+            }
+            SCOPED_TRACE(s);
+            ASSERT_GT(moved, 0);
+            const float part = c.width / static_cast<float>(c.shapes);
+            EXPECT_NEAR(sumX / static_cast<float>(moved),
+                        -c.width * 0.5f + part * (static_cast<float>(s) + 0.5f), 0.1f);
+            EXPECT_GE(standing, 0.95f * c.height);
+            EXPECT_LE(washed, 0.15f * c.height);
+        }
+        EXPECT_EQ(std::count(owner.begin(), owner.end(), -1), 0) << "sand that never washes";
+    }
 }
 
 }  // namespace
