@@ -181,6 +181,26 @@ TEST_F(FinalTrackServiceTest, TheLeadersOpenTheChestsOfTheRowInOrder) {
     for (const Zorbit::Chest* chest : chests) EXPECT_TRUE(chest->IsOpen());
 }
 
+TEST_F(FinalTrackServiceTest, AHeadStillJumpingIntoTheCrowdStaysOutOfTheMarch) {
+    const std::vector<Head*> crowd = Crowd(1);
+    Head& late = SpawnStarted(HeadTest::ThreeStageHead(30, 1), {2.0f, 0.0f, 60.0f});
+    Shoot(late, 1);
+    FramesUntil(late, Head::State::JumpToPursue);
+    ASSERT_EQ(late.CurrentState(), Head::State::JumpToPursue);
+    // It missed the call onto the track, so it would follow the runner's crowd for good: as a
+    // leader it would never reach the block and the run would never end.
+    FinalTrack& lane = MakeTrack(0);
+    int finished = 0;
+    auto done = Service().FinalTrackFinished.Subscribe([&](bool) { ++finished; });
+    Run(lane);
+    EXPECT_EQ(Service().FinalHeads(), crowd);
+    Engine::HeadlessLoop::RunUntil(
+        *scene, [&] { return finished > 0; }, 60 * 10);
+    done->Dispose();
+    EXPECT_EQ(crowd[0]->CurrentState(), Head::State::Death);
+    EXPECT_EQ(finished, 1) << "the march ends when the marching heads are gone";
+}
+
 TEST_F(FinalTrackServiceTest, ThreePairsPassedPayOnePointTwoTimesFiveToTen) {
     Crowd(1);
     // The lone head passes three pairs and dies at the block behind them.
