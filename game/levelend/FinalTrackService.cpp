@@ -110,7 +110,12 @@ void FinalTrackService::SetFinalTrack(const std::vector<FinalTrack*>& tracks) {
 
 Engine::SequencePtr FinalTrackService::PrepareToFinalTrack() {
     OnFinalTrackPrepared.OnNext(Engine::Unit{});
-    _finalHeads = _pursue.GetHeads();
+    // Only the heads that answered the call march: one still jumping into the crowd keeps
+    // following the runner, and as a leader it would hold the run up for good.
+    _finalHeads.clear();
+    for (Head* head : _pursue.GetHeads()) {
+        if (head->CurrentState() == Head::State::FinalRun) _finalHeads.push_back(head);
+    }
     Engine::SequencePtr sequence = Engine::Tweens::Sequence();
     if (FinalTrack* track = CurrentFinalTarck()) {
         const Engine::Transform& lane = track->GetTransform();

@@ -11,8 +11,9 @@
 // - A filled boss raises CurrentLevelendNumber by exactly one at once and finishes the run two
 //   seconds of unscaled time later; the boss's later signals (there are none) would not count.
 // - PrepareToFinalTrack fires OnFinalTrackPrepared (crowd heads enter FinalRun), takes the crowd
-//   in crowd order and returns the sequence of their jumps into single file, 2 units apart from
-//   the track's origin backwards (empty for an empty crowd: complete on its first update).
+//   heads now in FinalRun in crowd order (one still jumping into the crowd stays out) and returns
+//   the sequence of their jumps into single file, 2 units apart from the track's origin backwards
+//   (empty for an empty crowd: complete on its first update).
 // - ExecuteFinalTrack runs once per frame until finished: the crowd walks at 10 units a second;
 //   the leader costs each obstacle it reaches one stage (or its life at stage 0), opens each chest
 //   and activates each pair of planes; at most one obstacle and one chest per frame. At 20 units

@@ -13,6 +13,7 @@
 #include "game/level/LevelEndPlane.h"
 #include "game/levelend/FinalTrack.h"
 #include "game/levelend/FinalTrackService.h"
+#include "game/track/Chest.h"
 #include "game/track/Coin.h"
 #include "game/track/Obstacle.h"
 #include "game/track/TrackTemplates.h"
@@ -31,9 +32,10 @@ protected:
     FinalTrackService& Service() { return Get<FinalTrackService>(); }
 
     // An inactive lane at z = kLaneStart along +z, injected as a level's would be: obstacles at
-    // positions 0 .. `obstacles` from `startOffset` on, no chests, pairs of planes at `pairs`.
+    // positions 0 .. `obstacles` from `startOffset` on, a chest at every positive multiple of
+    // `chestEvery` (none for 0), pairs of planes at `pairs`.
     FinalTrack& MakeTrack(int obstacles = -1, const std::vector<float>& pairs = {},
-                          bool boss = false, float startOffset = 8.0f) {
+                          bool boss = false, float startOffset = 8.0f, int chestEvery = 0) {
         Engine::GameObject& lane = scene->CreateGameObject("FinalTrack");
         lane.GetTransform().SetPosition({0.0f, 0.0f, kLaneStart});
         lane.SetActive(false);
@@ -52,7 +54,7 @@ protected:
         auto& made = lane.AddComponent<FinalTrack>();
         made._obstaclesParentTransform = &row.GetTransform();
         made._spawnObstacleNumber = obstacles;
-        made._chestSpawnInterval = 0;
+        made._chestSpawnInterval = chestEvery;
         made._startOffsetZ = startOffset;
         made._obstacleTemplate = &obstacleTemplate;
         made._chestTemplate = &Zorbit::ChestTemplate();
@@ -149,6 +151,54 @@ TEST_F(FinalTrackServiceTest, ALeaderAtStageTwoSurvivesTwoObstaclesAndDiesAtTheT
     EXPECT_EQ(leaders[2], crowd[1]) << "the head behind leads once the first is dead";
     EXPECT_EQ(leader.CurrentState(), Head::State::Death);
     EXPECT_EQ(crowd[1]->CurrentState(), Head::State::FinalRun);
+}
+
+TEST_F(FinalTrackServiceTest, TheLeadersOpenTheChestsOfTheRowInOrder) {
+    const std::vector<Head*> crowd = Crowd(2);
+    for (Head* head : crowd) head->SetEvolve(1);
+    // Positions 0 .. 4, 1.5 apart from 8: blocks at 0, 1 and 3, chests at 2 and 4.
+    FinalTrack& lane = MakeTrack(4, {}, false, 8.0f, 2);
+    std::vector<Head*> openers;
+    auto opened = Service().ChestCollision.Subscribe(
+        [&] { openers.push_back(Service().FinalHeads().front()); });
+    Run(lane);
+    const auto& chests = lane.GetListChests();
+    ASSERT_EQ(chests.size(), 2u);
+    ASSERT_EQ(lane.GetListObstacles().size(), 3u);
+    const float chestAt[] = {11.0f, 14.0f};
+    for (std::size_t i = 0; i < chests.size(); ++i) {
+        EXPECT_NEAR(chests[i]->GetTransform().Position().z, kLaneStart + chestAt[i], 1e-3f);
+        EXPECT_EQ(chests[i]->CoinNumber(), 5 * static_cast<int>(i + 1)) << "numbered in order";
+    }
+    Engine::HeadlessLoop::RunUntil(
+        *scene, [&] { return openers.size() == 2; }, 300);
+    opened->Dispose();
+    // The first head loses its stage and then its life at the first two blocks; the second
+    // opens the first chest, drops a stage at the third block and opens the last chest.
+    ASSERT_EQ(openers.size(), 2u);
+    EXPECT_EQ(openers[0], crowd[1]);
+    EXPECT_EQ(openers[1], crowd[1]);
+    for (const Zorbit::Chest* chest : chests) EXPECT_TRUE(chest->IsOpen());
+}
+
+TEST_F(FinalTrackServiceTest, AHeadStillJumpingIntoTheCrowdStaysOutOfTheMarch) {
+    const std::vector<Head*> crowd = Crowd(1);
+    Head& late = SpawnStarted(HeadTest::ThreeStageHead(30, 1), {2.0f, 0.0f, 60.0f});
+    Shoot(late, 1);
+    FramesUntil(late, Head::State::JumpToPursue);
+    ASSERT_EQ(late.CurrentState(), Head::State::JumpToPursue);
+    // It missed the call onto the track, so it would follow the runner's crowd for good: as a
+    // leader it would never reach the block and the run would never end.
+    FinalTrack& lane = MakeTrack(0);
+    int finished = 0;
+    auto done = Service().FinalTrackFinished.Subscribe([&](bool) { ++finished; });
+    Run(lane);
+    EXPECT_EQ(Service().FinalHeads(), crowd);
+    Engine::HeadlessLoop::RunUntil(
+        *scene, [&] { return finished > 0; }, 60 * 10);
+    done->Dispose();
+    EXPECT_EQ(crowd[0]->CurrentState(), Head::State::Death);
+    EXPECT_EQ(finished, 1) << "the march ends when the marching heads are gone";
 }
 
 TEST_F(FinalTrackServiceTest, ThreePairsPassedPayOnePointTwoTimesFiveToTen) {
