@@ -37,6 +37,8 @@
 #include "game/ui/ResultScreenRestartButtonUI.h"
 #include "game/ui/ResultScreenThanksButtonUI.h"
 #include "game/ui/ResultScreenUI.h"
+#include "game/ui/UpgradeMenuButtonUI.h"
+#include "game/ui/UpgradeMenuUI.h"
 #include "platform/publisher/PublisherKit.h"
 
 namespace Zorbit {
@@ -145,6 +147,10 @@ void AutoplayBot::Enter(State state) {
             _levelStart = Engine::Time::GetTime();
             _startMoney = storage.Money.Value();
             break;
+        case State::Game:
+            // Counted from the run's start: what the menu spent on upgrades is not the level's.
+            _startMoney = storage.Money.Value();
+            break;
         case State::FightPrepare:
         case State::FinalTrackPrepare:
             if (_current) _current->fight = state == State::FightPrepare;
@@ -214,8 +220,31 @@ void AutoplayBot::MainMenu() {
         }
         return;
     }
+    if (_tuning.buyUpgrades && BuyUpgrade()) return;
     if (_framesInState % kMenuTapEvery == kMenuTapEvery / 2)
         _pointer->Tap(At(kMenuTapX, kMenuTapY));
+}
+
+bool AutoplayBot::BuyUpgrade() {
+    UpgradeMenuUI* menu = _game->Canvas().UpgradeMenu;
+    if (!menu || !menu->GetGameObject().ActiveInHierarchy()) return false;
+    UpgradeMenuButtonUI* cheapest = nullptr;
+    int cheapestPrice = 0;
+    for (UpgradeMenuButtonUI* card :
+         menu->GetGameObject().GetComponentsInChildren<UpgradeMenuButtonUI>()) {
+        if (!card->Item() || !CanPress(ButtonOf(card))) continue;
+        const ItemPrice price = card->Item()->GetPrice();
+        if (price.Currency() != ItemCurrency::Coins) continue;
+        if (!cheapest || price.Value() < cheapestPrice) {
+            cheapest = card;
+            cheapestPrice = price.Value();
+        }
+    }
+    if (!cheapest) return false;
+    TapButton(*ButtonOf(cheapest));
+    // The card punches and pays before it takes another tap.
+    _waitFrames = kSettleFrames * 2;
+    return true;
 }
 
 void AutoplayBot::Steer() {

@@ -5,8 +5,10 @@
 // the next frame, through the same input system a mouse or touch screen feeds.
 //
 // Contract:
-// - Main menu: taps the middle of the screen below the widgets until the run starts (a second
-//   tap after the arena overview included); answers the rate-us question with "later".
+// - Main menu: answers the rate-us question with "later"; with `buyUpgrades`, taps the
+//   cheaper of the gun upgrades the coins pay for, one after the other, while the menu shows
+//   one (never one that asks for an advert); then taps the middle of the screen below the
+//   widgets until the run starts (a second tap after the arena overview included).
 // - Track: keeps the finger down and slides it so that the runner makes for the offset
 //   TrackPlanner picks from TrackSurvey's reading, at most `lateralSpeed` metres a second
 //   across; when the finger nears the screen's edge it is lifted and put down in the middle
@@ -49,6 +51,7 @@ class GameScene;
 
 struct AutoplayTuning {
     bool steer = true;
+    bool buyUpgrades = true;
     float lateralSpeed = 12.0f;       // m/s across the track
     float fightHealthWeight = 0.05f;  // metres of detour worth one hit point less to fight
     TrackSurveyTuning survey;
@@ -76,6 +79,7 @@ protected:
     void Update() override;
 
 private:
+    bool BuyUpgrade();
     using State = MainStateMachine::State;
 
     void Enter(State state);

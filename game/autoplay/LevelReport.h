@@ -16,7 +16,7 @@ struct LevelReport {
     int reward = 0;           // the result screen's level reward
     int crowd = 0;            // crowd size when the run reached the end of the track (or failed)
     std::vector<int> stages;  // how many crowd heads stood at each evolution stage then
-    int coins = 0;            // money gained from the menu to the closed result screen
+    int coins = 0;            // money gained from the run's start to the closed result screen
     float progress = 0.0f;    // how far along the start track the runner came, 0..1
     float seconds = 0.0f;     // simulated (scaled) game time of the level
     bool finished = true;     // false: the level did not reach its result in time
