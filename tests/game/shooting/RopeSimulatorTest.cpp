@@ -94,12 +94,16 @@ TEST_F(RopeSimulatorTest, SticksResistStretchingButNotCompression) {
 
 TEST_F(RopeSimulatorTest, WithoutPassesTheRopeOnlyFallsAndCoasts) {
     rope._iterationCount = 0;
-    rope._gravity = glm::vec3(0.0f);
-    rope.SetPoints({Point({0, 1, 0}, true), Point({0, 1, -6}, {0, 1, -5}, false)});
-    Frame(0.016f);
+    rope._gravity = {0.0f, -8.0f, 0.0f};
+    rope._friction = 0.5f;
+    rope._frictionA = 0.75f;
+    rope.SetPoints({Point({0, 5, 0}, true), Point({0, 5, -6}, {0, 5, -5}, false)});
+    Frame(0.25f);
     rope.Simulate();
-    EXPECT_NEAR(glm::distance(rope.Points()[0].Position, rope.Points()[1].Position),
-                6.0f + rope._frictionA, 1e-4f);
+    // Coasts 0.75 of its velocity (0, 0, -1) and falls -8 * 0.25^2 * 0.5; the stretched stick
+    // is left as it is.
+    EXPECT_EQ(rope.Points()[1].Position, glm::vec3(0.0f, 4.75f, -6.75f));
+    EXPECT_EQ(rope.Points()[1].PrevPosition, glm::vec3(0.0f, 5.0f, -6.0f));
 }
 
 TEST_F(RopeSimulatorTest, MovingPinnedPointsKeepsTheirVelocityAndLeavesFreeOnes) {
