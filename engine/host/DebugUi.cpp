@@ -1,5 +1,7 @@
 #include "engine/host/DebugUi.h"
 
+#include <epoxy/gl.h>
+
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
@@ -49,11 +51,7 @@ bool DebugUi::FingerFilter::TakeDown(std::int64_t finger, glm::vec2 pixel, bool 
     return inside;
 }
 
-DebugUi::DebugUi(void* sdlWindow, void* glContext, bool gles) : _window(sdlWindow) {
-    if (gles) {
-        Log::Info("DebugUi: off on OpenGL ES (the prebuilt ImGui backend is desktop GL only)");
-        return;
-    }
+DebugUi::DebugUi(void* sdlWindow, void* glContext, bool gles) : _gles(gles), _window(sdlWindow) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
@@ -65,8 +63,11 @@ DebugUi::DebugUi(void* sdlWindow, void* glContext, bool gles) : _window(sdlWindo
         ImGui::DestroyContext();
         return;
     }
-    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
-        Log::Warning("DebugUi: OpenGL3 backend failed to start");
+    // The backend loads its GL entry points at run time and only calls ES 3.0 ones on a
+    // context older than 3.3, so the same backend draws on ES with its ES shaders.
+    if (!ImGui_ImplOpenGL3_Init(gles ? "#version 300 es" : "#version 330 core")) {
+        Log::Warning(std::string("DebugUi: OpenGL3 backend failed to start on ") +
+                     (gles ? "OpenGL ES" : "OpenGL"));
         ImGui_ImplSDL2_Shutdown();
         ImGui::DestroyContext();
         return;
@@ -137,6 +138,12 @@ void DebugUi::Render() {
     _fingers.SetRects(std::move(rects));
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    // On ES the backend still saves and restores the desktop polygon mode, which ES refuses;
+    // that refusal is the backend's, so it must not reach the renderer's check of its frame.
+    if (_gles) {
+        while (glGetError() != GL_NO_ERROR) {
+        }
+    }
 }
 
 }  // namespace Engine

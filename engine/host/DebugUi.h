@@ -14,8 +14,8 @@
 //   keyboard events ImGui wants, and finger events of a finger that went down on the window
 //   while it was shown (its motion and lift included, so the game never sees half a press).
 //   Fingers that went down elsewhere always reach the game.
-// - Desktop GL only: Debian's prebuilt ImGui OpenGL3 backend targets desktop GL, so on an ES
-//   context the debug UI stays off (Available() is false) and says so once in the log.
+// - Runs on OpenGL 3.3 core and on OpenGL ES 3.0 (ES shaders there). Where the backend cannot
+//   start, the debug UI stays off (Available() is false) and says so once in the log.
 // Owned by the Window; internal handles are opaque so no SDL header leaks out.
 
 #include <cstdint>
@@ -70,6 +70,7 @@ public:
 private:
     bool _available = false;
     bool _visible = false;
+    bool _gles = false;
     void* _window = nullptr;
     std::function<void()> _panel;
     std::function<void()> _overlay;

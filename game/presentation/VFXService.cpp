@@ -74,8 +74,10 @@ void VFXService::PlayEffect(EffectType type, const glm::vec3& position, const gl
     PlayAll(made);
 }
 
-const std::vector<Engine::GameObject*>& VFXService::Effects(EffectType type) {
-    return _allEffectsDictionary[type];
+const std::vector<Engine::GameObject*>& VFXService::Effects(EffectType type) const {
+    static const std::vector<Engine::GameObject*> kNone;
+    const auto list = _allEffectsDictionary.find(type);
+    return list != _allEffectsDictionary.end() ? list->second : kNone;
 }
 
 namespace {

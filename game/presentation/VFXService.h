@@ -47,8 +47,8 @@ public:
 
     void PlayEffect(EffectType type, const glm::vec3& position, const glm::quat& rotation,
                     float offsetY);
-    // The effects made so far for a type, in the order made.
-    const std::vector<Engine::GameObject*>& Effects(EffectType type);
+    // The effects made so far for a type, in the order made (looking makes no list).
+    const std::vector<Engine::GameObject*>& Effects(EffectType type) const;
 
 protected:
     void Awake() override;

@@ -30,12 +30,13 @@ inline void UseOffscreenDriverUnlessChosen() {
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
 }
 
-inline void Open(GlSession& s, bool gles) {
+// `debugUi`: the window also runs the debug UI (hidden until shown).
+inline void Open(GlSession& s, bool gles, bool debugUi = false) {
     UseOffscreenDriverUnlessChosen();
     Engine::WindowOptions options;
     options.hidden = true;
     options.forceGles = gles;
-    options.debugUi = false;
+    options.debugUi = debugUi;
     options.maxFramesPerSecond = 0;  // tests never wait
     std::string error;
     s.window = Engine::Window::Create(options, &error);

@@ -6,6 +6,8 @@ set_tests_properties(
   RenderSmoke.RenderTargetsAndBlendShapesOnGlCore
   RenderSmoke.RenderTargetsAndBlendShapesOnGles
   RealtimeLoopOnGl.WindowedRunWritesTheLastFrameAsAPicture
+  DebugUiOnGl.TheShownWindowDrawsOverTheFrameOnGlCore
+  DebugUiOnGl.TheShownWindowDrawsOverTheFrameOnGles
   SceneRenderSmoke.ComponentSceneOnGlCore
   SceneRenderSmoke.ComponentSceneOnGles
   GameRenderSmoke.TheMainMenuShowsTheRunnerOnHisTrackUnderTheHud

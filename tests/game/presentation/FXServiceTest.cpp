@@ -18,9 +18,11 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/storage/MemoryKeyValueStore.h"
+#include "engine/ui/Text.h"
 #include "game/character/CharacterLoseService.h"
 #include "game/character/CharacterTrigger.h"
 #include "game/core/MainCanvas.h"
+#include "game/heads/HeadTrigger.h"
 #include "game/level/LevelHeadsContainer.h"
 #include "game/presentation/AudioChannel.h"
 #include "game/presentation/AudioService.h"
@@ -33,8 +35,10 @@
 #include "game/storage/GameStorage.h"
 #include "game/track/Coin.h"
 #include "game/track/Gate.h"
+#include "game/track/SandWallTrigger.h"
 #include "game/ui/RewardPraiseConfig.h"
 #include "game/ui/RewardPraiseService.h"
+#include "game/ui/RewardPraiseUI.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/haptics/IHapticDevice.h"
 #include "tests/game/heads/HeadFixture.h"
@@ -238,6 +242,11 @@ public:
             gate._data.Value = value;
         });
     }
+    void TouchHead() { Touch<Zorbit::HeadTrigger>(); }
+    void TouchSandWallWithAChewSound() {
+        fxConfig.ChewSound = Named("chew");
+        Touch<Zorbit::SandWallTrigger>();
+    }
     Zorbit::FightService& Fight() { return Get<Zorbit::FightService>(); }
     Zorbit::FinalTrackService& FinalTrack() { return Get<Zorbit::FinalTrackService>(); }
     FXService& Fx() { return *fx; }
@@ -269,6 +278,9 @@ const EventCase kEvents[] = {
      [](FXEvents& t) { t.FinalTrack().ObstacleCollision.OnNext({}); }},
     {"FinalTrackChest", &Config::OpenChest, HapticKind::Heavy,
      [](FXEvents& t) { t.FinalTrack().ChestCollision.OnNext({}); }},
+    {"CaughtByAHead", &Config::ChewSound, std::nullopt, [](FXEvents& t) { t.TouchHead(); }},
+    {"RanIntoASandWallChewsNothing", nullptr, std::nullopt,
+     [](FXEvents& t) { t.TouchSandWallWithAChewSound(); }},
 };
 
 TEST_P(FXEvents, PlayTheirOwnSoundAndAPulseOnlyWithHapticsOn) {
@@ -436,6 +448,39 @@ TEST_F(FXServiceTest, TheShoutFollowsTheNearestThirstyHeadAndStopsWithoutOne) {
     Frames(2);
     EXPECT_EQ(fx->LastHead(), nullptr);
     EXPECT_FALSE(fx->ShoutSound()->IsPlaying());
+}
+
+TEST_F(FXServiceTest, ALevelHeadIsPraisedUpCloseAndSoundsOnceWhenItJoinsOrMergesInTheCrowd) {
+    storage->Haptic.SetValue(true);
+    Engine::GameObject& praiseObject = scene->CreateGameObject("Praise");
+    Engine::Text& praiseText = praiseObject.AddComponent<Engine::Text>();
+    canvas->RewardPraise = &praiseObject.AddComponent<Zorbit::RewardPraiseUI>();
+    canvas->RewardPraise->SetParts({&praiseText});
+    fxConfig.PursueSound = Named("pursue");
+    fxConfig.EvolveSoundGood = Named("merge");
+    Head& far = LevelHead(6.0f);  // beyond the praise distance of 3 m
+    Head& close = LevelHead(2.0f);
+    Head& joins = LevelHead(12.0f);
+    Head& merges = LevelHead(14.0f);
+    fx->Start(*levelHeads);
+
+    Shoot(far, far.Thirst().Max());
+    EXPECT_EQ(praiseText.GetText(), "") << "drunk too far away: no praise";
+    Shoot(close, close.Thirst().Max());
+    EXPECT_NE(praiseText.GetText(), "") << "drunk up close: a praise";
+
+    pulses.clear();
+    const int before = FxOneShots();
+    joins.OnPursueAdded.OnNext(&joins);
+    joins.OnPursueAdded.OnNext(&joins);
+    merges.OnPursueMerged.OnNext(&merges);
+    merges.OnPursueMerged.OnNext(&merges);
+    EXPECT_EQ(FxOneShots() - before, 2) << "the pursue and the merge sound, once each";
+    EXPECT_TRUE(Same(pulses, Expected({HapticKind::Heavy, HapticKind::Heavy})));
+
+    fx->Finish();
+    merges.OnPursueAdded.OnNext(&merges);
+    EXPECT_EQ(FxOneShots() - before, 2) << "nothing after the level's control ended";
 }
 
 TEST_F(FXServiceTest, FinishStopsBothSoundsAndEndsTheLevelsFeedback) {

@@ -64,6 +64,10 @@ TEST_F(VFXServiceTest, ATypeWithoutATemplateWarnsByNameAndPlaysNothing) {
     Play(Type::MoneyCoinShower, {0, 0, 0});
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "MoneyCoinShower"), 1);
     EXPECT_TRUE(service->Effects(Type::MoneyCoinShower).empty());
+    // Looking at a type's effects makes no list for it: the next call still finds no template.
+    Play(Type::MoneyCoinShower, {0, 0, 0});
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "MoneyCoinShower"), 2);
+    EXPECT_TRUE(service->Effects(Type::MoneyCoinShower).empty());
 }
 
 }  // namespace
