@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
             s.Frames(90);
             ok &= s.Shot("08b-fight.png");
             ok &= s.Until(State::Result, 60 * 60);
-            s.Frames(60);
+            s.Frames(150);  // the show sequence has played out
             ok &= s.Shot("09-fight-result.png");
             ok &= s.TapResultButton();
             ok &= s.Until(State::MainMenu, 10);
