@@ -5,7 +5,8 @@ It reads the JSON files the benchmark programs wrote (--benchmark_out), then mea
 release `zorbit` binary itself: start-up to the first presented frame and to the main menu
 taking touches (ZORBIT_STARTUP_TIMES, offscreen video), the peak resident memory of a 10-level
 headless autoplay run (the child's rusage) and the binary's size. Every per-frame cost is also
-shown as a share of the 16.67 ms frame of 60 fps.
+shown as a share of the 16.67 ms frame of 60 fps. The table is also written to
+table.txt in the results folder.
 
 Usage: bench_table.py --results DIR --zorbit PATH [--startup-runs N]
 """
@@ -113,13 +114,13 @@ def share(ms):
     return f"{100.0 * ms / FRAME_MS:5.1f} %"
 
 
-def print_table(rows):
-    widths = [max(len(row[i]) for row in rows) for i in range(4)]
-    line = "+".join("-" * (w + 2) for w in widths)
-    for index, row in enumerate(rows):
-        print(" | ".join(cell.ljust(widths[i]) for i, cell in enumerate(row)))
-        if index == 0:
-            print(line)
+def format_table(rows):
+    """The rows as aligned text, a rule under the header row."""
+    widths = [max(len(row[i]) for row in rows) for i in range(len(rows[0]))]
+    lines = [" | ".join(cell.ljust(widths[i]) for i, cell in enumerate(row)).rstrip()
+             for row in rows]
+    lines.insert(1, "-+-".join("-" * w for w in widths))
+    return "\n".join(lines) + "\n"
 
 
 def main():
@@ -190,8 +191,10 @@ def main():
     rows.append(("release binary size", f"{built:.2f} MiB", "",
                  f"stripped {stripped:.2f} MiB" if stripped is not None else "as built"))
 
+    table = format_table(rows)
+    (Path(args.results) / "table.txt").write_text(table)
     print()
-    print_table(rows)
+    print(table, end="")
 
 
 if __name__ == "__main__":
