@@ -7,12 +7,18 @@
 // - the autoplay bot (--autoplay N), headless or in a window: N levels, one line per level.
 // A run reads and checks the content first and refuses content with problems.
 //
+// With ZORBIT_STARTUP_TIMES set in the environment, a windowed run prints one line on stderr
+// when its first frame is presented and when the main menu takes touches (StartupTimes).
+//
 // Exit status: 0 done, 1 the run failed (no GL context, a file that could not be
 // written), 2 bad command line or unusable path.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
@@ -25,6 +31,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/host/HeadlessLoop.h"
+#include "engine/host/IHostWindow.h"
 #include "engine/host/LookBook.h"
 #include "engine/host/RealtimeLoop.h"
 #include "engine/host/UserDataFolder.h"
@@ -226,6 +233,51 @@ struct AutoplayTally {
     }
 };
 
+// The start-up clock of a windowed run: wraps the window the loop presents to and, at the first
+// swap after which the main menu takes touches (its state is current; the touch is read at the
+// next frame's event pump), prints when the first frame and that frame were presented: seconds
+// of the monotonic clock, which a parent process reads too, and milliseconds since main().
+class StartupTimes final : public Engine::IHostWindow {
+public:
+    StartupTimes(Engine::IHostWindow& window, std::function<bool()> menuInteractive)
+        : _window(window), _menuInteractive(std::move(menuInteractive)) {}
+
+    void PumpEvents(std::vector<Engine::HostEvent>& out) override { _window.PumpEvents(out); }
+    void Present() override {
+        _window.Present();
+        if (_reported) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (!_firstFrame) _firstFrame = now;
+        if (!_menuInteractive()) return;
+        _reported = true;
+        std::fprintf(stderr,
+                     "zorbit: startup: first frame presented at %.6f, main menu interactive at "
+                     "%.6f (monotonic s); %.1f ms and %.1f ms after main()\n",
+                     Seconds(*_firstFrame), Seconds(now), SinceMain(*_firstFrame), SinceMain(now));
+    }
+    void WaitForEvents(double maxSeconds) override { _window.WaitForEvents(maxSeconds); }
+    void DrawOverlay() override { _window.DrawOverlay(); }
+    glm::ivec2 Size() const override { return _window.Size(); }
+    glm::ivec2 DrawableSize() const override { return _window.DrawableSize(); }
+    bool DebugUiVisible() const override { return _window.DebugUiVisible(); }
+    void SetDebugUiVisible(bool visible) override { _window.SetDebugUiVisible(visible); }
+
+    static inline std::chrono::steady_clock::time_point MainStarted;
+
+private:
+    static double Seconds(std::chrono::steady_clock::time_point at) {
+        return std::chrono::duration<double>(at.time_since_epoch()).count();
+    }
+    static double SinceMain(std::chrono::steady_clock::time_point at) {
+        return std::chrono::duration<double, std::milli>(at - MainStarted).count();
+    }
+
+    Engine::IHostWindow& _window;
+    std::function<bool()> _menuInteractive;
+    std::optional<std::chrono::steady_clock::time_point> _firstFrame;
+    bool _reported = false;
+};
+
 double WallSecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -302,7 +354,15 @@ int RunWindowed(const Zorbit::LaunchOptions& o) {
         Engine::Scene scene;
         AppServices services(dataFolder, o.remoteConfigPath);
 
-        Engine::RealtimeLoop loop(*window, scene, *renderer);
+        Zorbit::GameScene* shown = nullptr;
+        StartupTimes startup(*window, [&shown] {
+            return shown &&
+                   shown->Flow().CurrentState() == Zorbit::MainStateMachine::State::MainMenu;
+        });
+        Engine::IHostWindow& presentTo = std::getenv("ZORBIT_STARTUP_TIMES")
+                                             ? static_cast<Engine::IHostWindow&>(startup)
+                                             : *window;
+        Engine::RealtimeLoop loop(presentTo, scene, *renderer);
         // Under autoplay the bot's finger is the only input; the mouse is not listened to.
         Engine::ScriptedPointer botFinger;
         if (o.autoplayLevels) {
@@ -315,6 +375,7 @@ int RunWindowed(const Zorbit::LaunchOptions& o) {
         Zorbit::GameScene game(scene, *services.store, input, audio, std::move(content),
                                services.kit.get());
         game.Start();
+        shown = &game;
         AutoplayTally tally;
         Zorbit::AutoplayBot* bot = nullptr;
         if (o.autoplayLevels) {
@@ -366,6 +427,7 @@ int RunWindowed(const Zorbit::LaunchOptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    StartupTimes::MainStarted = std::chrono::steady_clock::now();
     const Zorbit::LaunchParse parse = Zorbit::ParseLaunchOptions(argc, argv);
     if (!parse.Ok()) {
         std::fprintf(stderr, "zorbit: %s\n\n%s", parse.error.c_str(),

@@ -3,11 +3,7 @@
 // scene's submissions. Figures only; nothing here passes or fails.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <string>
-
-#include "engine/host/Window.h"
-#include "engine/render/GlRenderer.h"
+#include "bench/BenchWindow.h"
 #include "engine/render/LookBookScene.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Primitives.h"
@@ -15,25 +11,10 @@
 namespace {
 
 void LookBookFrame(benchmark::State& state, bool gles) {
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (!driver || std::string(driver) == "dummy") setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Engine::WindowOptions options;
-    options.hidden = true;
-    options.forceGles = gles;
-    options.vsync = false;
-    options.maxFramesPerSecond = 0;  // measure the frame, not the cap
-    options.debugUi = false;
-    std::string error;
-    auto window = Engine::Window::Create(options, &error);
-    if (!window) {
-        state.SkipWithError(("no GL context: " + error).c_str());
-        return;
-    }
-    auto renderer = Engine::GlRenderer::Create(&error);
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    Bench::BenchWindow gl;
+    if (!gl.Open(state, gles)) return;
+    Engine::Window* window = gl.window.get();
+    Engine::GlRenderer* renderer = gl.renderer.get();
     Engine::LookBookScene scene;
     Engine::PixelImage image;
     int frame = 0;
@@ -47,7 +28,6 @@ void LookBookFrame(benchmark::State& state, bool gles) {
     state.counters["triangles"] = static_cast<double>(renderer->Stats().triangles);
     state.counters["objects"] = scene.ObjectCount();
     state.counters["renderer_cpu_ms"] = cpu / static_cast<double>(frame);
-    renderer.reset();
 }
 
 void BM_LookBookFrameGl(benchmark::State& state) {
