@@ -3,3 +3,23 @@
 set_tests_properties(
   InputFuzzTest.RandomTouchesOverEveryScreenNeverCrashOrStrandTheFlow
   PROPERTIES LABELS reliability)
+
+# The store killed mid-play, and the game on bad data. A table row is discovered as
+# "<suite>.<test>/<row>  # GetParam() = <row>".
+set(reliability_tests
+  DurabilityTest.KilledAtRandomMomentsTheStoreStaysSoundAndKeepsEveryFinishedWrite
+  TruncatedContent.EveryFileCutShortIsAProblemNamingThatFile
+  TruncatedContent.StopsTheGameWithTheFileNamedAndLeavesTheSaveUntouched)
+macro(reliability_rows test)
+  foreach(row ${ARGN})
+    list(APPEND reliability_tests "Reliability/${test}/${row}  # GetParam() = ${row}")
+  endforeach()
+endmacro()
+reliability_rows(GarbageSaveFile.IsKeptAsideByteForByteAndTheGameStartsAFreshSave
+  RandomBytes DatabaseHeaderThenNoise SaveCutInHalf)
+reliability_rows(DamagedStoredText.ReadsAsEmptyWithOneWarningAndEverythingElseIsKept
+  RewardedHeadsCutShort RewardedHeadsNotNumbers PricesCutShort PricesListsOfDifferentLengths
+  UpgradesBinary UpgradesWrongShape)
+reliability_rows(MalformedRemoteConfig.LeavesTheBuiltInTuningWithAWarningNamingTheFile
+  NotJson NotAnObject BadValues)
+set_tests_properties(${reliability_tests} PROPERTIES LABELS reliability)
