@@ -70,7 +70,9 @@ const char* const kRewarded = R"({"Ids":[13]})";
 const char* const kPrices = R"({"D":{"keyData":[15],"valueData":[2]}})";
 const char* const kUpgrades = R"({"D":{"keyData":[13],"valueData":[1]}})";
 constexpr int kLevel = 2;
-constexpr int kMoney = 1234;
+// Less than any upgrade the menu offers (range 250 at level 3, rate 120), so the bot buys none
+// and every stored figure is the player's own until the level pays.
+constexpr int kMoney = 60;
 
 void WriteProgress(Engine::IKeyValueStore& store) {
     store.SetInt("CURRENTLEVEL", kLevel);
