@@ -41,7 +41,7 @@
 #include "game/ui/RewardPraiseUI.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/haptics/IHapticDevice.h"
-#include "tests/game/heads/HeadFixture.h"
+#include "tests/game/presentation/FXFixture.h"
 
 namespace {
 
@@ -54,14 +54,7 @@ using Zorbit::SoundData;
 using Zorbit::WaterShootable;
 using ShootableType = WaterShootable::Type;
 
-struct RecordingDevice : Platform::IHapticDevice {
-    explicit RecordingDevice(std::vector<Platform::HapticPulse>& played) : _played(played) {}
-    bool Play(const Platform::HapticPulse& pulse) override {
-        _played.push_back(pulse);
-        return true;
-    }
-    std::vector<Platform::HapticPulse>& _played;
-};
+using FXTest::RecordingDevice;
 
 // A sound of its own clip, so that records compare unequal to each other.
 SoundData Named(const char* name) {
@@ -101,36 +94,20 @@ TEST(HapticServiceTest, EachPulseFollowsTheStoredSettingAtItsCall) {
 
 // --- the effects service ---
 
-class FXServiceTest : public HeadTest::HeadFixture {
+class FXServiceTest : public FXTest::FXFixture {
 protected:
     void SetUp() override {
         config.ShoutSounds = {shout};
         HeadFixture::SetUp();
-        audio = &Zorbit::BuildAudioService(*scene, mixer);
-        container->InjectGameObject(audio->GetGameObject());
-        canvas = &scene->CreateGameObject("Canvas").AddComponent<Zorbit::MainCanvas>();
-        praise = std::make_unique<Zorbit::RewardPraiseService>(praiseConfig, *canvas);
-        lose = std::make_unique<Zorbit::CharacterLoseService>(
-            *character, Get<Zorbit::CharacterImmortalityService>());
-        haptic = std::make_unique<Zorbit::HapticService>(
-            *storage,
-            std::make_unique<Platform::Haptics>(std::make_unique<RecordingDevice>(pulses)));
         fxConfig.MinMaxShoutFrontDistance = {5.0f, 20.0f};
         fxConfig.MinMaxShoutBackDistance = {2.0f, 8.0f};
         fxConfig.PraiseDistance = 3.0f;
-        fx =
-            std::make_unique<FXService>(*character, *audio, *haptic, Get<Zorbit::FightService>(),
-                                        Get<Zorbit::FinalTrackService>(), fxConfig, *praise, *lose);
-        lose->Initialize();
-        fx->Initialize();
+        StartFX();
         levelHeads = &scene->CreateGameObject("Heads").AddComponent<Zorbit::LevelHeadsContainer>();
         Agent().UpdatePosition();  // the body, and with it the gun, at z = 50
     }
     void TearDown() override {
-        fx->Dispose();
-        lose->Dispose();
-        fx.reset();
-        lose.reset();
+        StopFX();
         HeadFixture::TearDown();
     }
 
@@ -203,16 +180,6 @@ protected:
     }
 
     const SoundData shout = Named("shout");
-    Engine::AudioSystem mixer{Engine::AudioOutput::Silent};
-    Zorbit::AudioService* audio = nullptr;
-    Zorbit::MainCanvas* canvas = nullptr;
-    Zorbit::RewardPraiseConfig praiseConfig;
-    ShootFXServiceConfig fxConfig;
-    std::vector<Platform::HapticPulse> pulses;
-    std::unique_ptr<Zorbit::RewardPraiseService> praise;
-    std::unique_ptr<Zorbit::CharacterLoseService> lose;
-    std::unique_ptr<Zorbit::HapticService> haptic;
-    std::unique_ptr<FXService> fx;
     Zorbit::LevelHeadsContainer* levelHeads = nullptr;
     std::vector<Engine::GameObject*> targets;
 };

@@ -30,44 +30,22 @@
 #include "game/ui/RewardPraiseService.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/haptics/IHapticDevice.h"
-#include "tests/game/heads/HeadFixture.h"
+#include "tests/game/presentation/FXFixture.h"
 
 namespace {
 
 using Platform::HapticKind;
 
-struct RecordingDevice : Platform::IHapticDevice {
-    explicit RecordingDevice(std::vector<Platform::HapticPulse>& played) : _played(played) {}
-    bool Play(const Platform::HapticPulse& pulse) override {
-        _played.push_back(pulse);
-        return true;
-    }
-    std::vector<Platform::HapticPulse>& _played;
-};
-
 // The runner with the game's effects service and a coins collector paying into a wallet; the
 // containers are made through a container that hands them both, as the level does.
-class ContainerCoinsTest : public HeadTest::HeadFixture {
+class ContainerCoinsTest : public FXTest::FXFixture {
 protected:
     void SetUp() override {
         HeadFixture::SetUp();
-        audio = &Zorbit::BuildAudioService(*scene, mixer);
-        container->InjectGameObject(audio->GetGameObject());
-        canvas = &scene->CreateGameObject("Canvas").AddComponent<Zorbit::MainCanvas>();
-        praise = std::make_unique<Zorbit::RewardPraiseService>(praiseConfig, *canvas);
-        lose = std::make_unique<Zorbit::CharacterLoseService>(
-            *character, Get<Zorbit::CharacterImmortalityService>());
-        haptic = std::make_unique<Zorbit::HapticService>(
-            *storage,
-            std::make_unique<Platform::Haptics>(std::make_unique<RecordingDevice>(pulses)));
-        fx = std::make_unique<Zorbit::FXService>(
-            *character, *audio, *haptic, Get<Zorbit::FightService>(),
-            Get<Zorbit::FinalTrackService>(), fxConfig, *praise, *lose);
+        StartFX();
         wallet = std::make_unique<Zorbit::Wallet>(*storage);
         collector = std::make_unique<Zorbit::CoinsCollectorService>(*character, *canvas,
                                                                     collectorConfig, *wallet);
-        lose->Initialize();
-        fx->Initialize();
         collector->Initialize();
         level.SetScene(scene.get());
         level.BindInstance<Zorbit::CoinsCollectorService>(*collector);
@@ -79,8 +57,7 @@ protected:
     void TearDown() override {
         subscriptions.Dispose();
         collector->Dispose();
-        fx->Dispose();
-        lose->Dispose();
+        StopFX();
         HeadFixture::TearDown();
     }
 
@@ -100,17 +77,7 @@ protected:
         return count;
     }
 
-    Engine::AudioSystem mixer{Engine::AudioOutput::Silent};
-    Zorbit::AudioService* audio = nullptr;
-    Zorbit::MainCanvas* canvas = nullptr;
-    Zorbit::RewardPraiseConfig praiseConfig;
-    Zorbit::ShootFXServiceConfig fxConfig;
     Zorbit::CoinsCollectorConfig collectorConfig;
-    std::vector<Platform::HapticPulse> pulses;
-    std::unique_ptr<Zorbit::RewardPraiseService> praise;
-    std::unique_ptr<Zorbit::CharacterLoseService> lose;
-    std::unique_ptr<Zorbit::HapticService> haptic;
-    std::unique_ptr<Zorbit::FXService> fx;
     std::unique_ptr<Zorbit::Wallet> wallet;
     std::unique_ptr<Zorbit::CoinsCollectorService> collector;
     Engine::DiContainer level;
