@@ -8,10 +8,6 @@
 //
 // Exit status: 0 played LEVELS levels, 1 the content has problems or a level did not finish,
 // 2 bad command line or a journal line that could not be written.
-//
-// This file is the program's main only when built as durability_child; in the game test
-// suite, which takes every source of this folder, it is empty.
-#ifdef ZORBIT_DURABILITY_CHILD_PROGRAM
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -153,5 +149,3 @@ int main(int argc, char** argv) {
     close(journal);
     return played == levels ? 0 : 1;
 }
-
-#endif  // ZORBIT_DURABILITY_CHILD_PROGRAM
