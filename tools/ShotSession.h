@@ -71,11 +71,7 @@ public:
     }
     // Adverts are watched to their end and then closed, as a patient player would.
     void CloseFinishedAdvert() {
-        const Platform::AdOverlayState& advert = _kit.Overlay();
-        if (advert.closable &&
-            (advert.kind == Platform::AdOverlayKind::Interstitial || advert.rewardEarned)) {
-            _kit.CloseAd();
-        }
+        if (_kit.Overlay().WatchedToTheEnd()) _kit.CloseAd();
     }
     bool UntilClosingAdverts(State state, int frames) {
         for (int i = 0; i < frames && _game->Flow().CurrentState() != state; ++i) {

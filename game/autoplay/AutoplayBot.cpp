@@ -194,9 +194,7 @@ bool AutoplayBot::HandleAdvert() {
     const Platform::AdOverlayState& advert = _kit->Overlay();
     if (advert.kind == Platform::AdOverlayKind::None) return false;
     Lift();
-    const bool done = advert.closable &&
-                      (advert.kind == Platform::AdOverlayKind::Interstitial || advert.rewardEarned);
-    if (!done) return true;
+    if (!advert.WatchedToTheEnd()) return true;
     Engine::GameObject* overlay = GetGameObject().GetScene().Find("AdOverlay");
     Engine::Button* close = overlay ? overlay->GetComponentInChildren<Engine::Button>() : nullptr;
     if (CanPress(close)) {

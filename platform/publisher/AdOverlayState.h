@@ -16,6 +16,12 @@ struct AdOverlayState {
     float secondsLeft = 0.0f;
     bool closable = false;
     bool rewardEarned = false;
+
+    // Watched to its end: an interstitial past its countdown, a rewarded advert that has paid.
+    // Closing it now cuts nothing short.
+    bool WatchedToTheEnd() const {
+        return closable && (kind == AdOverlayKind::Interstitial || rewardEarned);
+    }
 };
 
 }  // namespace Platform
