@@ -40,8 +40,8 @@
 #include "engine/input/ScriptedPointer.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PixelImage.h"
+#include "engine/storage/DeviceKeyValueStore.h"
 #include "engine/storage/MemoryKeyValueStore.h"
-#include "engine/storage/SqliteKeyValueStore.h"
 #include "framework/debug/FPSDisplay.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/autoplay/HeadlessAutoplay.h"
@@ -113,7 +113,7 @@ struct AppServices {
         if (dataFolder.empty()) {
             store = std::make_unique<Engine::MemoryKeyValueStore>();
         } else {
-            store = Engine::SqliteKeyValueStore::Open(dataFolder / "progress.db");
+            store = Engine::OpenDeviceKeyValueStore(dataFolder / "progress.db");
         }
         Platform::PublisherKitOptions kitOptions;
         kitOptions.dataDir = dataFolder;

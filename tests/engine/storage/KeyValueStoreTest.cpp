@@ -11,6 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
+#include "engine/storage/WebKeyValueStore.h"
+#include "tests/engine/storage/FakeBrowserStorage.h"
 #include "tests/engine/storage/StorageTestSupport.h"
 
 using namespace Engine;
@@ -38,6 +40,21 @@ const Backend kBackends[] = {
      [](const TempDir& dir) -> std::unique_ptr<IKeyValueStore> {
          StorageTest::WriteBytes(dir / "blocker", "x");
          return SqliteKeyValueStore::Open(dir / "blocker" / "progress.db");
+     }},
+    {"Web", true,
+     [](const TempDir&) -> std::unique_ptr<IKeyValueStore> {
+         return std::make_unique<WebKeyValueStore>(
+             std::make_unique<StorageTest::FakeBrowserStorage>(
+                 std::make_shared<StorageTest::BrowserPage>()),
+             "progress");
+     }},
+    // A page that may not store anything: the browser store falls back to memory.
+    {"WebUnavailable", false,
+     [](const TempDir&) -> std::unique_ptr<IKeyValueStore> {
+         auto page = std::make_shared<StorageTest::BrowserPage>();
+         page->available = false;
+         return std::make_unique<WebKeyValueStore>(
+             std::make_unique<StorageTest::FakeBrowserStorage>(page), "progress");
      }},
 };
 
