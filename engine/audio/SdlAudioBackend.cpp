@@ -4,11 +4,44 @@
 
 #include "engine/audio/AudioClip.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// Browsers keep a page's sound off until the player interacts with it, and phones count only
+// the end of a touch (not its start) as that. SDL resumes on the first press of any kind and
+// then stops listening; this keeps trying on every touch end, click and key until the sound
+// really runs.
+// clang-format off
+EM_JS(void, zorbit_resume_sound_on_interaction, (), {
+    var events = ["touchend", "pointerup", "mouseup", "keydown"];
+    var tryResume = function() {
+        var sdl = Module["SDL2"];
+        var context = sdl ? sdl.audioContext : undefined;
+        if (!context) return;
+        if (context.state === "running") {
+            events.forEach(function(name) { document.removeEventListener(name, tryResume, true); });
+            return;
+        }
+        context.resume();
+    };
+    events.forEach(function(name) { document.addEventListener(name, tryResume, true); });
+});
+// clang-format on
+#endif
+
 namespace Engine {
 
 namespace {
+
 constexpr int BytesPerFrame = 2 * static_cast<int>(sizeof(float));
+
+void ResumeSoundOnInteraction() {
+#ifdef __EMSCRIPTEN__
+    zorbit_resume_sound_on_interaction();
+#endif
 }
+
+}  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -30,6 +63,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
     }
     const char* driver = SDL_GetCurrentAudioDriver();
     SDL_PauseAudioDevice(device, 0);
+    ResumeSoundOnInteraction();
     return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(device, driver ? driver : "?"));
 }
 

@@ -7,6 +7,8 @@
 // - FramesWanted tops the device queue up to LeadFrames (64 ms) whatever the frame
 //   time: a slow frame never makes the queue grow beyond it, and after a stall that
 //   drained the queue it is refilled to the lead and the missed audio is skipped.
+// - In the browser the device is open from the start but silent until the player's first
+//   touch, click or key: browsers let a page make sound only after an interaction.
 
 #include <cstdint>
 #include <memory>

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <chrono>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -42,48 +46,78 @@ void RealtimeLoop::SetClock(Clock clock) {
 }
 
 RealtimeLoopResult RealtimeLoop::Run(const RealtimeLoopOptions& options) {
-    RealtimeLoopResult result;
+    BeginRun(options);
+#ifdef __EMSCRIPTEN__
+    // The browser owns the loop and calls back once per animation frame, which also paces
+    // the frames. This call never returns: it leaves main() without unwinding, so whatever
+    // the caller keeps on its stack lives on with the page.
+    emscripten_set_main_loop_arg(
+        [](void* self) {
+            auto& loop = *static_cast<RealtimeLoop*>(self);
+            if (loop.StepRun()) return;
+            emscripten_cancel_main_loop();
+            loop.EndRun();
+        },
+        this, 0, 1);
+#else
+    while (StepRun()) {
+    }
+#endif
+    return EndRun();
+}
+
+void RealtimeLoop::BeginRun(const RealtimeLoopOptions& options) {
+    _run = Running{};
+    _run.options = options;
     _stopRequested = false;
     _lastFrameValid = false;
     const glm::ivec2 drawable = _window.DrawableSize();
     if (drawable.x > 0 && drawable.y > 0) _renderer.SetViewportSize(drawable);
     if (_bridge) _bridge->SetScreen(_window.Size(), drawable);
+}
 
-    const bool wantShot = !options.screenshotPath.empty();
-    PixelImage shot;
-    bool haveShot = false;
-    double busySeconds = 0.0;
-    while (options.maxFrames <= 0 || result.frames < options.maxFrames) {
-        HandleEvents(result);
-        if (result.quitRequested || _stopRequested) break;
-        if (_paused) {
-            _window.WaitForEvents(kPausedWaitSeconds);
-            continue;
-        }
-        const double start = _clock();
-        Time::Advance(_lastFrameValid ? std::max(0.0, start - _lastFrameStart) : kNominalStep);
-        _lastFrameStart = start;
-        _lastFrameValid = true;
-        _scene.Frame();
-        if (_audio) _audio->Update();
-        if (_render) _render(_renderer);
-        _window.DrawOverlay();
-        const bool last = options.maxFrames > 0 && result.frames + 1 == options.maxFrames;
-        if (wantShot && (last || options.maxFrames <= 0)) haveShot = _renderer.ReadPixels(shot);
-        _window.Present();
-        ++result.frames;
-        busySeconds += _clock() - start;
-        if (_stopRequested) break;
+bool RealtimeLoop::StepRun() {
+    RealtimeLoopResult& result = _run.result;
+    const RealtimeLoopOptions& options = _run.options;
+    if (options.maxFrames > 0 && result.frames >= options.maxFrames) return false;
+    HandleEvents(result);
+    if (result.quitRequested || _stopRequested) return false;
+    if (_paused) {
+        _window.WaitForEvents(kPausedWaitSeconds);
+        return true;
     }
-    if (result.frames > 0) result.averageFrameMilliseconds = busySeconds * 1000.0 / result.frames;
-    if (wantShot) {
-        if (!haveShot) {
+    const double start = _clock();
+    Time::Advance(_lastFrameValid ? std::max(0.0, start - _lastFrameStart) : kNominalStep);
+    _lastFrameStart = start;
+    _lastFrameValid = true;
+    _scene.Frame();
+    if (_audio) _audio->Update();
+    if (_render) _render(_renderer);
+    _window.DrawOverlay();
+    const bool wantShot = !options.screenshotPath.empty();
+    const bool last = options.maxFrames > 0 && result.frames + 1 == options.maxFrames;
+    if (wantShot && (last || options.maxFrames <= 0))
+        _run.haveShot = _renderer.ReadPixels(_run.shot);
+    _window.Present();
+    ++result.frames;
+    _run.busySeconds += _clock() - start;
+    return !_stopRequested;
+}
+
+RealtimeLoopResult RealtimeLoop::EndRun() {
+    RealtimeLoopResult result = _run.result;
+    if (result.frames > 0) {
+        result.averageFrameMilliseconds = _run.busySeconds * 1000.0 / result.frames;
+    }
+    const std::string& path = _run.options.screenshotPath;
+    if (!path.empty()) {
+        if (!_run.haveShot) {
             result.error =
                 "screenshot: no frame could be read back (renderer: " + _renderer.Describe() + ")";
-        } else if (!shot.WritePng(options.screenshotPath)) {
-            result.error = "screenshot: cannot write " + options.screenshotPath;
+        } else if (!_run.shot.WritePng(path)) {
+            result.error = "screenshot: cannot write " + path;
         } else {
-            Log::Info("wrote " + options.screenshotPath);
+            Log::Info("wrote " + path);
         }
     }
     return result;

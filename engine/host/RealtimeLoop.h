@@ -14,6 +14,9 @@
 // 1/60 s: there is no previous frame to measure, and the time spent in the background
 // is not game time.
 //
+// In the browser the page's animation frames drive the same iterations: Run() hands the
+// loop to the browser and never returns (see RealtimeLoop.cpp).
+//
 // This is the one place in the engine that reads a clock. Tests pass their own.
 // Headless runs use HeadlessLoop instead and never open a window.
 
@@ -23,6 +26,7 @@
 #include <vector>
 
 #include "engine/host/HostEvent.h"
+#include "engine/render/PixelImage.h"
 
 namespace Engine {
 
@@ -86,6 +90,20 @@ public:
     InputBridge* Bridge() { return _bridge.get(); }
 
 private:
+    // What one Run() carries from frame to frame.
+    struct Running {
+        RealtimeLoopOptions options;
+        RealtimeLoopResult result;
+        PixelImage shot;
+        bool haveShot = false;
+        double busySeconds = 0.0;
+    };
+
+    void BeginRun(const RealtimeLoopOptions& options);
+    // One iteration; false when the run is over.
+    bool StepRun();
+    // The result of the run, with its screenshot written.
+    RealtimeLoopResult EndRun();
     void HandleEvents(RealtimeLoopResult& result);
 
     IHostWindow& _window;
@@ -102,6 +120,7 @@ private:
     bool _lastFrameValid = false;  // a previous frame to measure the next step from
     bool _paused = false;
     bool _stopRequested = false;
+    Running _run;
 };
 
 }  // namespace Engine

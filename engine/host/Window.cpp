@@ -37,6 +37,14 @@ bool EnvFlag(const char* name) {
     return v && *v && std::strcmp(v, "0") != 0;
 }
 
+// In the browser the page paces frames (one per animation frame) and the context is WebGL2,
+// that is OpenGL ES 3.0.
+#ifdef __EMSCRIPTEN__
+constexpr bool kBrowser = true;
+#else
+constexpr bool kBrowser = false;
+#endif
+
 // Opens a window and context of one flavour; leaves `native` untouched on failure.
 bool TryOpen(const WindowOptions& o, bool gles, SDL_Window*& window, SDL_GLContext& context,
              std::string& why) {
@@ -98,7 +106,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
         }
         videoStarted = true;
     }
-    const bool onlyGles = options.forceGles || EnvFlag("ZORBIT_GLES");
+    const bool onlyGles = kBrowser || options.forceGles || EnvFlag("ZORBIT_GLES");
     std::string coreWhy, esWhy;
     bool opened = false;
     if (!onlyGles) opened = TryOpen(options, false, n.window, n.context, coreWhy);
@@ -121,14 +129,18 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     }
     SDL_GL_MakeCurrent(n.window, n.context);
     if (!driverPinned) driverPinned = SDL_GL_LoadLibrary(nullptr) == 0;
-    if (options.vsync && SDL_GL_SetSwapInterval(1) != 0) {
+    if (!kBrowser && options.vsync && SDL_GL_SetSwapInterval(1) != 0) {
         Log::Debug("Window: vsync unavailable, the frame cap paces frames");
     }
     n.maxFramesPerSecond = options.maxFramesPerSecond;
     n.limiter.SetRate(EffectiveFrameCap(options.maxFramesPerSecond));
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     w->_glDescription = version ? version : "unknown";
-    if (options.debugUi) n.debugUi = std::make_unique<DebugUi>(n.window, n.context, w->_gles);
+    // A page is played by anyone who opens it: its testers' window only comes with the page
+    // address's "debug" flag (the page sets ZORBIT_DEBUG_UI), so no stray three-finger touch
+    // opens it.
+    const bool debugUi = options.debugUi && (!kBrowser || EnvFlag("ZORBIT_DEBUG_UI"));
+    if (debugUi) n.debugUi = std::make_unique<DebugUi>(n.window, n.context, w->_gles);
     return w;
 }
 
@@ -148,6 +160,15 @@ void Window::PumpEvents(std::vector<HostEvent>& out) {
                 h.type = HostEventType::Quit;
                 break;
             case SDL_WINDOWEVENT:
+                // A page the player leaves is hidden rather than sent to the background; it
+                // pauses the same way (its frames stop anyway).
+                if (kBrowser && (e.window.event == SDL_WINDOWEVENT_HIDDEN ||
+                                 e.window.event == SDL_WINDOWEVENT_SHOWN)) {
+                    h.type = e.window.event == SDL_WINDOWEVENT_HIDDEN
+                                 ? HostEventType::WillEnterBackground
+                                 : HostEventType::DidEnterForeground;
+                    break;
+                }
                 if (e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) continue;
                 h.type = HostEventType::Resized;
                 h.width = e.window.data1;
@@ -206,11 +227,13 @@ void Window::DrawOverlay() {
 void Window::Present() {
     Native& n = *_native;
     SDL_GL_SwapWindow(n.window);
+    if (kBrowser) return;  // sleeping would stall the page; its frames are paced already
     n.limiter.SetRate(EffectiveFrameCap(n.maxFramesPerSecond));
     n.limiter.Wait();
 }
 
 void Window::WaitForEvents(double maxSeconds) {
+    if (kBrowser) return;  // the page calls the loop again on its next frame
     const int ms = maxSeconds > 0.0 ? static_cast<int>(maxSeconds * 1000.0) : 0;
     // A null event leaves what arrived in the queue for the next PumpEvents.
     SDL_WaitEventTimeout(nullptr, ms);

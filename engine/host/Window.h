@@ -15,6 +15,10 @@
 //   is up.
 // - Destroying the Window releases the context: destroy GL users (the renderer) first.
 // - SDL video and the GL driver, once loaded, stay loaded until the process ends.
+// - In the browser the context is WebGL2 (OpenGL ES 3.0); Present() does not sleep and
+//   WaitForEvents() returns at once (the page paces frames); a hidden page reports
+//   WillEnterBackground and a shown one DidEnterForeground; the debug UI exists only when
+//   ZORBIT_DEBUG_UI is set (the page's "debug" flag).
 
 #include <functional>
 #include <memory>
