@@ -28,19 +28,46 @@ inline double ReadBack<double>(const char* text) {
     return std::strtod(text, nullptr);
 }
 
+// The fewest significant digits (1 ..) with which "%.*e" reads back as `value`.
 template <typename T>
-std::to_chars_result ShortestToChars(char* first, char* last, T value) {
+int ShortestDigits(T value) {
     constexpr int kMaxDigits = sizeof(T) == sizeof(float) ? 9 : 17;
     char text[64];
-    int length = 0;
-    for (int digits = 1; digits <= kMaxDigits; ++digits) {
-        length = std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-        const T back = ReadBack<T>(text);
-        if (back == value || value != value) break;  // NaN never equals itself
+    for (int digits = 1; digits < kMaxDigits; ++digits) {
+        std::snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(value));
+        if (ReadBack<T>(text) == value) return digits;
     }
+    return kMaxDigits;
+}
+
+inline std::to_chars_result Copy(char* first, char* last, const char* text, int length) {
     if (length < 0 || length > last - first) return {last, std::errc::value_too_large};
     std::memcpy(first, text, static_cast<std::size_t>(length));
     return {first + length, std::errc()};
+}
+
+// The shortest digits in fixed or scientific form. `general` chooses the form as "%g" does at
+// its default precision (scientific below 1e-4 and from 1e6 on); otherwise the shorter form is
+// taken, fixed on a tie.
+template <typename T>
+std::to_chars_result ShortestToChars(char* first, char* last, T value, bool general) {
+    constexpr int kGeneralPrecision = 6;
+    const double v = static_cast<double>(value);
+    char fixed[400];               // the fixed form of the largest double
+    if (v != v || v - v != 0.0) {  // NaN and the infinities print alike in every format
+        return Copy(first, last, fixed, std::snprintf(fixed, sizeof fixed, "%g", v));
+    }
+    const int digits = ShortestDigits(value);
+    char scientific[64];
+    const int scientificLength =
+        std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, v);
+    const int exponent = std::atoi(std::strchr(scientific, 'e') + 1);
+    const int decimals = digits - 1 - exponent > 0 ? digits - 1 - exponent : 0;
+    const bool useFixed = general
+                              ? exponent >= -4 && exponent < kGeneralPrecision
+                              : std::snprintf(nullptr, 0, "%.*f", decimals, v) <= scientificLength;
+    if (!useFixed) return Copy(first, last, scientific, scientificLength);
+    return Copy(first, last, fixed, std::snprintf(fixed, sizeof fixed, "%.*f", decimals, v));
 }
 
 template <typename T>
@@ -68,19 +95,22 @@ std::from_chars_result FromChars(const char* first, const char* last, T& value) 
 
 }  // namespace zorbit_web
 
+// The desktop's library has its own; its tests compare the helpers above with them.
+#ifdef __EMSCRIPTEN__
 namespace std {
 
 inline to_chars_result to_chars(char* first, char* last, float value) {
-    return zorbit_web::ShortestToChars(first, last, value);
+    return zorbit_web::ShortestToChars(first, last, value, false);
 }
 inline to_chars_result to_chars(char* first, char* last, double value) {
-    return zorbit_web::ShortestToChars(first, last, value);
+    return zorbit_web::ShortestToChars(first, last, value, false);
 }
-inline to_chars_result to_chars(char* first, char* last, float value, chars_format) {
-    return zorbit_web::ShortestToChars(first, last, value);
+// The game writes only the general format; fixed, scientific and hex write the plain shortest form.
+inline to_chars_result to_chars(char* first, char* last, float value, chars_format format) {
+    return zorbit_web::ShortestToChars(first, last, value, format == chars_format::general);
 }
-inline to_chars_result to_chars(char* first, char* last, double value, chars_format) {
-    return zorbit_web::ShortestToChars(first, last, value);
+inline to_chars_result to_chars(char* first, char* last, double value, chars_format format) {
+    return zorbit_web::ShortestToChars(first, last, value, format == chars_format::general);
 }
 inline from_chars_result from_chars(const char* first, const char* last, float& value,
                                     chars_format = chars_format::general) {
@@ -92,3 +122,4 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
 }
 
 }  // namespace std
+#endif
