@@ -37,6 +37,19 @@ void ExpectSameText(T value) {
     }
 }
 
+// The same error, stop and value from both, starting from the same stand-in value.
+template <typename T>
+void ExpectSameReading(const char* text) {
+    const char* end = text + std::char_traits<char>::length(text);
+    T standard = T(-123);
+    T ours = T(-123);
+    const auto s = std::from_chars(text, end, standard);
+    const auto o = zorbit_web::FromChars(text, end, ours);
+    EXPECT_EQ(o.ec, s.ec);
+    EXPECT_EQ(o.ptr - text, s.ptr - text);
+    EXPECT_EQ(ours, standard);
+}
+
 TEST(WebCharConv, ToCharsWritesWhatTheStandardLibraryWrites) {
     constexpr float kFloatMax = std::numeric_limits<float>::max();
     const float floats[] = {0.0f,
@@ -92,21 +105,8 @@ TEST(WebCharConv, FromCharsReadsWhatTheStandardLibraryReads) {
                                  "-INF", "infinity", "7.",      ".5"};
     for (const char* text : texts) {
         SCOPED_TRACE(text);
-        const char* end = text + std::char_traits<char>::length(text);
-        float standard = -123.0f;
-        float ours = -123.0f;
-        const auto s = std::from_chars(text, end, standard);
-        const auto o = zorbit_web::FromChars(text, end, ours);
-        EXPECT_EQ(o.ec, s.ec);
-        EXPECT_EQ(o.ptr - text, s.ptr - text);
-        EXPECT_EQ(ours, standard);
-        double standardDouble = -123.0;
-        double oursDouble = -123.0;
-        const auto sd = std::from_chars(text, end, standardDouble);
-        const auto od = zorbit_web::FromChars(text, end, oursDouble);
-        EXPECT_EQ(od.ec, sd.ec);
-        EXPECT_EQ(od.ptr - text, sd.ptr - text);
-        EXPECT_EQ(oursDouble, standardDouble);
+        ExpectSameReading<float>(text);
+        ExpectSameReading<double>(text);
     }
     float nan = 0.0f;
     const char text[] = "nan";
