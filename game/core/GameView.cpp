@@ -39,11 +39,13 @@ GameView::~GameView() {
 }
 
 void GameView::Render(Engine::Scene& scene, Engine::IRenderer& renderer) {
-    // The shop's head icons are drawn once, before the first frame that could show them.
-    BakeShopHeadIcons(scene, renderer, *_sprites, _shopIcons);
+    // The shop's head icons: those this frame shows, and one more on each frame after the first,
+    // so the first frame does not wait for them.
+    BakeShopHeadIcons(scene, renderer, *_sprites, _shopIcons, _framesDrawn > 0);
     _drawing = &scene;
     _sceneRenderer->Render(scene, renderer);
     _drawing = nullptr;
+    ++_framesDrawn;
 }
 
 }  // namespace Zorbit

@@ -1,7 +1,8 @@
 #pragma once
 // GameView: what a windowed run draws each frame: the game scene through its main camera, then
 // the screens on top. It owns the font (which also measures every UI text while it lives), the
-// generated sprite atlas, the UI renderer and the shop's head icons drawn for its scenes.
+// generated sprite atlas, the UI renderer and the shop's head icons drawn for its scenes (over
+// the first frames, see ShopHeadIcons).
 
 #include <memory>
 #include <string>
@@ -39,6 +40,7 @@ private:
     std::unique_ptr<Engine::UiRenderer> _ui;
     std::unique_ptr<Engine::SceneRenderer> _sceneRenderer;
     Engine::Scene* _drawing = nullptr;  // the scene of the frame being drawn
+    int _framesDrawn = 0;
     // The shop's head icons of every scene drawn so far; the sprites point at them.
     std::vector<std::unique_ptr<Engine::RenderTarget>> _shopIcons;
 };
