@@ -10,13 +10,13 @@
 #include "engine/render/UiRenderer.h"
 #include "engine/render/UiSpriteRegistry.h"
 #include "engine/ui/Text.h"
+#include "game/content/SharedFont.h"
 #include "game/ui/ShopHeadIcons.h"
 
 namespace Zorbit {
 
 GameView::GameView(const std::string& fontPath) {
-    const std::string path = Engine::Font::FindDefaultPath(fontPath);
-    if (!path.empty()) _font = Engine::Font::Load(path);
+    _font = SharedFont(fontPath);
     if (_font) {
         _measurer = std::make_unique<Engine::FontTextMeasurer>(*_font);
         Engine::Text::SetMeasurer(_measurer.get());

@@ -1,8 +1,8 @@
 #pragma once
 // GameView: what a windowed run draws each frame: the game scene through its main camera, then
-// the screens on top. It owns the font (which also measures every UI text while it lives), the
-// generated sprite atlas, the UI renderer and the shop's head icons drawn for its scenes (over
-// the first frames, see ShopHeadIcons).
+// the screens on top. It holds the font (the process's SharedFont, which also measures every UI
+// text while the view lives), and owns the generated sprite atlas, the UI renderer and the
+// shop's head icons drawn for its scenes (over the first frames, see ShopHeadIcons).
 
 #include <memory>
 #include <string>
@@ -33,7 +33,7 @@ public:
     void Render(Engine::Scene& scene, Engine::IRenderer& renderer);
 
 private:
-    std::unique_ptr<Engine::Font> _font;
+    std::shared_ptr<const Engine::Font> _font;
     std::unique_ptr<Engine::FontTextMeasurer> _measurer;
     std::unique_ptr<Engine::SpriteAtlas> _atlas;
     std::unique_ptr<Engine::UiSpriteRegistry> _sprites;
