@@ -22,10 +22,27 @@ class UiSpriteRegistry;
 
 namespace Zorbit {
 
+// What a view needs that takes a while to make but no GL context: the baked font (SharedFont)
+// and the painted sprite atlas. Both may be made on worker threads (PaintAtlas shares nothing;
+// SharedFont only with its other users). A view given no atlas paints its own.
+struct GameViewAssets {
+    std::shared_ptr<const Engine::Font> font;
+    std::unique_ptr<Engine::SpriteAtlas> atlas;
+
+    static GameViewAssets Load(const std::string& fontPath);
+    static std::unique_ptr<Engine::SpriteAtlas> PaintAtlas();
+
+    GameViewAssets();
+    ~GameViewAssets();
+    GameViewAssets(GameViewAssets&&) noexcept;
+    GameViewAssets& operator=(GameViewAssets&&) noexcept;
+};
+
 class GameView {
 public:
     // Text is left out (one warning) when no font can be loaded.
     explicit GameView(const std::string& fontPath);
+    explicit GameView(GameViewAssets assets);
     ~GameView();
     GameView(const GameView&) = delete;
     GameView& operator=(const GameView&) = delete;
