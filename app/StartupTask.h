@@ -1,8 +1,10 @@
 #pragma once
 // StartupTask: a piece of the start-up that needs neither the window nor the GL context (the
-// designers' data, the font, the sprite atlas), run on a worker thread while the main thread
-// opens the window, and taken once the main thread needs it. Where the build has no threads the
-// work runs at once, on the caller's thread, so the start-up keeps its meaning either way.
+// designers' data, the font, the sprite atlas, opening the saves), run on a worker thread while
+// the main thread opens the window, and taken once the main thread needs it. Where the build has
+// no threads the work runs at once, on the caller's thread, so the start-up keeps its meaning
+// either way. The browser build always runs it so: there the saves and the files belong to the
+// page's thread.
 //
 // Contract:
 // - The work must not touch what the main thread uses meanwhile; it may print.
@@ -16,7 +18,7 @@
 #include <system_error>
 #include <utility>
 
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#if defined(__EMSCRIPTEN__)
 #define ZORBIT_STARTUP_THREADS 0
 #else
 #define ZORBIT_STARTUP_THREADS 1
