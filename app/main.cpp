@@ -5,10 +5,12 @@
 // - the look-book (--lookbook), the renderer's visual check;
 // - the content check (--validate-content): one line per problem, then a summary;
 // - the autoplay bot (--autoplay N), headless or in a window: N levels, one line per level.
-// A run reads and checks the content first and refuses content with problems.
+// A run reads and checks the content before the game starts (a windowed run on a worker while
+// its window opens, StartupTask) and refuses content with problems.
 //
 // With ZORBIT_STARTUP_TIMES set in the environment, a windowed run prints one line on stderr
-// when its first frame is presented and when the main menu takes touches (StartupTimes).
+// per step of its start-up (StartupTrace), and one when its first frame is presented and the
+// main menu takes touches (StartupTimes).
 //
 // Exit status: 0 done, 1 the run failed (no GL context, a file that could not be
 // written), 2 bad command line or unusable path.
@@ -26,6 +28,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -40,6 +43,7 @@
 #include "engine/input/ScriptedPointer.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PixelImage.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/storage/DeviceKeyValueStore.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "framework/debug/FPSDisplay.h"
@@ -48,15 +52,19 @@
 #include "game/content/ContentFiles.h"
 #include "game/content/ContentProblem.h"
 #include "game/content/GameContent.h"
+#include "game/content/SharedFont.h"
 #include "game/core/GameScene.h"
 #include "game/core/GameView.h"
 #include "game/core/LaunchOptions.h"
 #include "game/core/MainStateMachine.h"
+#include "game/core/StartupTrace.h"
 #include "game/debug/ConsoleDebugPanel.h"
 #include "game/debug/ConsoleDebugService.h"
 #include "game/storage/DVR.h"
 #include "game/storage/GameStorage.h"
 #include "platform/publisher/PublisherKit.h"
+
+#include "app/StartupTask.h"
 
 namespace fs = std::filesystem;
 
@@ -109,12 +117,17 @@ struct AppServices {
     std::unique_ptr<Platform::PublisherKit> kit;
     Platform::IPublisherKit* previousKit = nullptr;
 
-    AppServices(const fs::path& dataFolder, const std::string& remoteConfigPath) {
-        if (dataFolder.empty()) {
-            store = std::make_unique<Engine::MemoryKeyValueStore>();
-        } else {
-            store = Engine::OpenDeviceKeyValueStore(dataFolder / "progress.db");
-        }
+    // The saves of `dataFolder` (OpenStore may run on a worker: it shares nothing).
+    static std::unique_ptr<Engine::IKeyValueStore> OpenStore(const fs::path& dataFolder) {
+        if (dataFolder.empty()) return std::make_unique<Engine::MemoryKeyValueStore>();
+        return Engine::OpenDeviceKeyValueStore(dataFolder / "progress.db");
+    }
+
+    AppServices(const fs::path& dataFolder, const std::string& remoteConfigPath)
+        : AppServices(OpenStore(dataFolder), dataFolder, remoteConfigPath) {}
+    AppServices(std::unique_ptr<Engine::IKeyValueStore> opened, const fs::path& dataFolder,
+                const std::string& remoteConfigPath)
+        : store(std::move(opened)) {
         Platform::PublisherKitOptions kitOptions;
         kitOptions.dataDir = dataFolder;
         kitOptions.remoteConfigPath = remoteConfigPath;
@@ -247,9 +260,13 @@ public:
         _window.Present();
         if (_reported) return;
         const auto now = std::chrono::steady_clock::now();
-        if (!_firstFrame) _firstFrame = now;
+        if (!_firstFrame) {
+            _firstFrame = now;
+            Zorbit::StartupTrace::Mark("first frame presented");
+        }
         if (!_menuInteractive()) return;
         _reported = true;
+        Zorbit::StartupTrace::Finish();
         std::fprintf(stderr,
                      "zorbit: startup: first frame presented at %.6f, main menu interactive at "
                      "%.6f (monotonic s); %.1f ms and %.1f ms after main()\n",
@@ -281,6 +298,13 @@ private:
 double WallSecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
+
+// What a windowed run prepares beside the window (StartupTask).
+struct Preloaded {
+    Zorbit::GameContent content;
+    bool contentOk = false;
+    std::shared_ptr<const Engine::Font> font;
+};
 
 int RunHeadlessAutoplay(const Zorbit::LaunchOptions& o) {
     Zorbit::GameContent content;
@@ -326,15 +350,22 @@ int RunHeadless(const Zorbit::LaunchOptions& o) {
 }
 
 int RunWindowed(const Zorbit::LaunchOptions& o) {
-    Zorbit::GameContent content;
-    if (!LoadContent(content)) return kRunFailed;
-    Engine::WindowOptions windowOptions;
-    windowOptions.width = o.windowWidth.value_or(Zorbit::LaunchOptions::kDefaultWindowWidth);
-    windowOptions.height = o.windowHeight.value_or(Zorbit::LaunchOptions::kDefaultWindowHeight);
+    using Zorbit::StartupTrace;
+    StartupTrace::Mark("command line read");
+    // The sound effects are synthesized beside the start-up, so they are ready before the
+    // first touch; without threads each is made when it first plays.
+    Engine::SoundBank::Shared().MakeInBackground();
+    // The designers' data (with the font its labels share with the screens) and the screens'
+    // sprite atlas are made on two workers while the window and its GL context are created.
+    StartupTask<Preloaded> preload([&o] {
+        Preloaded made;
+        made.contentOk = LoadContent(made.content);
+        if (made.contentOk) made.font = Zorbit::SharedFont(o.fontPath);
+        return made;
+    });
+    StartupTask<std::unique_ptr<Engine::SpriteAtlas>> paintAtlas(
+        [] { return Zorbit::GameViewAssets::PaintAtlas(); });
     std::string error;
-    std::unique_ptr<Engine::Window> window = Engine::Window::Create(windowOptions, &error);
-    if (!window) return Fail(kRunFailed, error);
-
     fs::path dataFolder = o.dataDir;
     if (dataFolder.empty()) {
         dataFolder = Engine::UserDataFolder("Zorbit", "Zorbit", &error);
@@ -343,16 +374,42 @@ int RunWindowed(const Zorbit::LaunchOptions& o) {
                          error.c_str());
         }
     }
+    // Opening the saves waits on the disk, so it waits beside the window too.
+    StartupTask<std::unique_ptr<Engine::IKeyValueStore>> openStore(
+        [dataFolder] { return AppServices::OpenStore(dataFolder); });
+    Engine::WindowOptions windowOptions;
+    windowOptions.width = o.windowWidth.value_or(Zorbit::LaunchOptions::kDefaultWindowWidth);
+    windowOptions.height = o.windowHeight.value_or(Zorbit::LaunchOptions::kDefaultWindowHeight);
+    std::unique_ptr<Engine::Window> window = Engine::Window::Create(windowOptions, &error);
+    if (!window) return Fail(kRunFailed, error);
+    StartupTrace::Mark("window and GL context");
     Engine::RealtimeLoopResult result;
     {
         // GL users go before the window (see Window.h).
         std::unique_ptr<Engine::GlRenderer> renderer = Engine::GlRenderer::Create(&error);
         if (!renderer) return Fail(kRunFailed, "renderer: " + error);
-        Zorbit::GameView view(o.fontPath);
+        StartupTrace::Mark("renderer (shaders)");
+        Preloaded loaded = preload.Take();
+        Zorbit::GameViewAssets viewAssets;
+        viewAssets.font = std::move(loaded.font);
+        viewAssets.atlas = paintAtlas.Take();
+        if (StartupTrace::Enabled()) {
+            char step[128];
+            std::snprintf(step, sizeof step,
+                          "waited for the workers (content and font %.1f ms, sprite atlas %.1f ms)",
+                          preload.Milliseconds(), paintAtlas.Milliseconds());
+            StartupTrace::Mark(step);
+        }
+        if (!loaded.contentOk) return kRunFailed;
+        Zorbit::GameContent content = std::move(loaded.content);
+        Zorbit::GameView view(std::move(viewAssets));
+        StartupTrace::Mark("view");
         Engine::InputSystem input;
         Engine::AudioSystem audio(Engine::AudioOutput::Device);  // outlives the scene's channels
+        StartupTrace::Mark("audio device");
         Engine::Scene scene;
-        AppServices services(dataFolder, o.remoteConfigPath);
+        AppServices services(openStore.Take(), dataFolder, o.remoteConfigPath);
+        StartupTrace::Mark("store and publisher kit");
 
         Zorbit::GameScene* shown = nullptr;
         StartupTimes startup(*window, [&shown] {
@@ -374,7 +431,9 @@ int RunWindowed(const Zorbit::LaunchOptions& o) {
         loop.SetAudio(&audio);
         Zorbit::GameScene game(scene, *services.store, input, audio, std::move(content),
                                services.kit.get());
+        StartupTrace::Mark("scene built and injected");
         game.Start();
+        StartupTrace::Mark("services started (progress, first level)");
         shown = &game;
         AutoplayTally tally;
         Zorbit::AutoplayBot* bot = nullptr;
@@ -428,6 +487,7 @@ int RunWindowed(const Zorbit::LaunchOptions& o) {
 
 int main(int argc, char** argv) {
     StartupTimes::MainStarted = std::chrono::steady_clock::now();
+    Zorbit::StartupTrace::SetOrigin(StartupTimes::MainStarted);
     const Zorbit::LaunchParse parse = Zorbit::ParseLaunchOptions(argc, argv);
     if (!parse.Ok()) {
         std::fprintf(stderr, "zorbit: %s\n\n%s", parse.error.c_str(),

@@ -10,12 +10,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Font.h"
 #include "game/character/SlowDownCharacterConfig.h"
 #include "game/content/ContentReaders.h"
 #include "game/content/ContentValidator.h"
 #include "game/content/GateFiles.h"
 #include "game/content/HeadsContent.h"
+#include "game/content/SharedFont.h"
 #include "game/heads/HeadAssets.h"
 #include "game/heads/HeadConfig.h"
 #include "game/heads/HeadTemplateBuilder.h"
@@ -34,16 +34,6 @@ namespace Zorbit {
 
 namespace {
 
-// The font of the labels in the world (gates), loaded once per process; null without one.
-std::shared_ptr<const Engine::Font> WorldLabelFont() {
-    static const std::shared_ptr<const Engine::Font> font = [] {
-        const std::string path = Engine::Font::FindDefaultPath();
-        return std::shared_ptr<const Engine::Font>(path.empty() ? nullptr
-                                                                : Engine::Font::Load(path));
-    }();
-    return font;
-}
-
 GameContent Load(const ContentFiles& files, const ContentRegistry& registry,
                  std::vector<std::pair<std::string, Engine::Template>>& built) {
     ContentValidator validator(files);
@@ -61,8 +51,7 @@ GameContent Load(const ContentFiles& files, const ContentRegistry& registry,
     if (!withHeads.Objects.Find("PlaceholderHead")) {
         RegisterPlaceholderHeads(withHeads.Objects, *content.Heads);
     }
-    if (auto gates = LoadGateViewAssets(validator, WorldLabelFont());
-        !withHeads.Objects.Find("Gate")) {
+    if (auto gates = LoadGateViewAssets(validator, SharedFont()); !withHeads.Objects.Find("Gate")) {
         if (gates) {
             RegisterGateObjects(withHeads.Objects, *gates);
         } else {

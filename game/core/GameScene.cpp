@@ -147,8 +147,9 @@ void GameScene::Build(Engine::Scene& scene, Engine::AudioSystem& audioSystem) {
             HeadSkinColors(_content.Heads->Heads));
     }
     AudioService& audio = BuildAudioService(scene, audioSystem);
-    // The game's sounds, synthesized once: the effects service and the heads' shouts take their
-    // records; the records keep the clips alive, so the bank goes when the scene is built.
+    // The game's sounds, from the process's bank: each clip is synthesized once, when it first
+    // plays or earlier on the host's worker (SoundBank). The effects service and the heads'
+    // shouts take their records, which keep the clips alive.
     const GameSounds sounds = BuildGameSounds(Engine::SoundBank::Shared(), *_content.Config.Sounds);
     _content.Config.ShootFX->SetSounds(sounds);
     _content.Config.Head->ShoutSounds = {sounds.Shout};

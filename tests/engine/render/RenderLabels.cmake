@@ -23,4 +23,6 @@ set_tests_properties(
   GunLooksRender.TheJetAndTheHoseArePlainFromTheFollowCameraAtEveryCost
   ShopLook.TheShopShowsItsCellsWithHeadIconsAndTheSelectedHeadOnTheTurntable
   ShopLook.AViewThatOutlivesItsSceneDrawsTheNextScenesIcons
+  WindowedStartup.PlaysOnTheSavesItOpenedBesideTheWindowAndReportsItsSteps
+  WindowedStartup.ContentWithAProblemStopsTheRunAndLeavesTheSavesAlone
   PROPERTIES LABELS render)
