@@ -8,7 +8,8 @@
 //   (names of lower-case letters, digits, '_' and '-').
 // - levels/<name>.json: one level:
 //     {"name": "Level 1",
-//      "track": {"points": [[x, y, z], ...], "width": 3.0},     start track, world units
+//      "track": {"points": [[x, y, z], ...], "width": 3.0},     start track, world units,
+//                                                               at most 2000 long
 //      "background": "#8FCCFA",
 //      "gun": {"distance": d, "density": d, "angle": a, "rate": r,  jet factors 0..1
 //              "colors": ["#59B8FF", ...], "table": "starter"},   a table of levels/guns.json

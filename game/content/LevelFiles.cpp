@@ -24,6 +24,9 @@ constexpr int kMaxArenaEnemies = 24;
 constexpr int kMaxArenaEnemyStage = 9;
 constexpr int kMaxFinalObstacles = 200;
 constexpr int kMaxFinalCoins = 500;
+// World units. The shipped start tracks are under 250 units; the level's ground is built with
+// a cross-section every unit, so a stray digit (1e7 units) would not fit in memory.
+constexpr float kMaxTrackLength = 2000.0f;
 
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
@@ -59,8 +62,14 @@ void ReadTrack(const ContentNode& level, LevelLayout& layout) {
         read = element.Get(point) && read;
         layout.TrackPoints.push_back(point);
     }
-    if (read && !(Engine::SplinePath(layout.TrackPoints).Length() > 0.0f)) {
+    if (!read) return;
+    const float length = Engine::SplinePath(layout.TrackPoints).Length();
+    if (!(length > 0.0f)) {
         points->Problem("the points make a track of no length", "points apart from each other");
+    } else if (!(length <= kMaxTrackLength)) {
+        points->Problem(
+            "the points make a track " + std::to_string(length) + " units long",
+            "a track of at most " + std::to_string(static_cast<int>(kMaxTrackLength)) + " units");
     }
 }
 

@@ -155,6 +155,9 @@ const FaultCase kFaults[] = {
     {"PointsInOnePlace", "levels/level01.json",
      Edit([](json& j) { j["track"]["points"] = json::parse("[[1, 0, 1], [1, 0, 1]]"); }),
      "/track/points", "no length"},
+    {"TrackTooLongToBuild", "levels/level02.json",
+     Edit([](json& j) { j["track"]["points"] = json::parse("[[0, 0, 0], [0, 0, 1e7]]"); }),
+     "/track/points", "units long"},
     {"ListNamesAMissingLevel", "levels/level99.json",
      [](OverlayFiles& f, const std::string&) {
          json lists = f.Shipped("levels/lists.json");

@@ -23,3 +23,11 @@ reliability_rows(DamagedStoredText.ReadsAsEmptyWithOneWarningAndEverythingElseIs
 reliability_rows(MalformedRemoteConfig.LeavesTheBuiltInTuningWithAWarningNamingTheFile
   NotJson NotAnObject BadValues)
 set_tests_properties(${reliability_tests} PROPERTIES LABELS reliability)
+
+# The soak runs: 30 levels in this build, 300 in the optimised one. Each may take many minutes
+# on a busy machine, longer than any other test.
+set(soak_tests
+  SoakTest.EveryLevelAndTheListAgainTripNoSanitizer
+  SoakTest.ResidentMemoryAfterThreeHundredLevelsIsWithinFivePercentOfLevelFifty)
+# COST starts them first, so the rest of the suite runs beside them.
+set_tests_properties(${soak_tests} PROPERTIES LABELS reliability TIMEOUT 2700 COST 10000)
