@@ -61,6 +61,15 @@
 #include "game/track/Gate.h"
 #include "game/track/TrackTemplates.h"
 
+// Under callgrind (--collect-atstart=no) only the timed frames are counted; natively the
+// toggles cost a few instructions outside the timed span.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define ZORBIT_BENCH_TOGGLE_COLLECT() CALLGRIND_TOGGLE_COLLECT
+#else
+#define ZORBIT_BENCH_TOGGLE_COLLECT() ((void)0)
+#endif
+
 namespace Bench {
 
 using State = Zorbit::MainStateMachine::State;
@@ -361,9 +370,11 @@ FrameWindow TimeFrames(int frames, Frame&& frame, KeepGoing&& keepGoing) {
     using Clock = std::chrono::steady_clock;
     FrameWindow window;
     for (int i = 0; i < frames && keepGoing(); ++i) {
+        ZORBIT_BENCH_TOGGLE_COLLECT();
         const Clock::time_point start = Clock::now();
         frame();
         const double spent = std::chrono::duration<double>(Clock::now() - start).count();
+        ZORBIT_BENCH_TOGGLE_COLLECT();
         window.seconds += spent;
         window.worstSeconds = std::max(window.worstSeconds, spent);
         ++window.frames;

@@ -52,6 +52,7 @@ void Component::Refresh() {
     if (want == _activeAndEnabled) return;
     _activeAndEnabled = want;
     if (want) {
+        if (!_started) _gameObject->GetScene()._startPending = true;
         OnEnable();
     } else {
         OnDisable();

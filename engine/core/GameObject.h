@@ -141,6 +141,7 @@ private:
     bool _activeInHierarchy = true;
     bool _suspended = false;
     bool _destroyQueued = false;
+    bool _freeing = false;  // its tree is being freed: the scene drops it from its registry
 };
 
 }  // namespace Engine

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
-#include <unordered_set>
 
 #include "engine/core/Destroy.h"
 #include "engine/core/FrameEvents.h"
@@ -38,12 +37,6 @@ void CollectPostOrder(GameObject& go, std::vector<Visit>& out) {
     Transform& t = go.GetTransform();
     for (int i = 0; i < t.ChildCount(); ++i) CollectPostOrder(t.GetChild(i).GetGameObject(), out);
     if (go.IsAlive()) out.push_back({&go, go.GetAliveToken()});
-}
-
-void CollectTree(GameObject& go, std::unordered_set<const GameObject*>& out) {
-    out.insert(&go);
-    Transform& t = go.GetTransform();
-    for (int i = 0; i < t.ChildCount(); ++i) CollectTree(t.GetChild(i).GetGameObject(), out);
 }
 
 GameObject* FindIn(GameObject& go, std::string_view name, bool includeInactive) {
@@ -156,13 +149,21 @@ void Scene::RunScripts(ScriptPass pass) {
     // Objects are never freed during these passes (only in the destroy step), so the registry
     // only grows; indexing copes with growth. Objects created during the pass carry components
     // born in this step, which are skipped anyway.
+    if (pass == ScriptPass::Start) {
+        if (!_startPending) return;
+        _startPending = false;  // components enabled from here on set it again
+    }
     const std::size_t count = _registry.size();
     for (std::size_t i = 0; i < count; ++i) {
         GameObject& go = *_registry[i];
         if (!go.ActiveInHierarchy()) continue;
         for (std::size_t j = 0; j < go._components.size(); ++j) {
             Component& c = *go._components[j];
-            if (!c._activeAndEnabled || c._birthStep == _scriptStep) continue;
+            if (!c._activeAndEnabled) continue;
+            if (c._birthStep == _scriptStep) {
+                if (!c._started) _startPending = true;  // it starts with the next step
+                continue;
+            }
             switch (pass) {
                 case ScriptPass::Start:
                     if (!c._started) {
@@ -255,6 +256,12 @@ bool Scene::SweepDoomedTrees() {
     return destroyedAny;
 }
 
+void Scene::MarkFreeing(GameObject& go) {
+    go._freeing = true;
+    Transform& t = go.GetTransform();
+    for (int i = 0; i < t.ChildCount(); ++i) MarkFreeing(t.GetChild(i).GetGameObject());
+}
+
 void Scene::FreeDestroyed() {
     // Single components first: their objects may be freed just below.
     std::vector<std::unique_ptr<Component>> components;
@@ -269,19 +276,19 @@ void Scene::FreeDestroyed() {
     _doomedComponents.clear();
 
     std::vector<std::unique_ptr<GameObject>> trees;
-    std::unordered_set<const GameObject*> freed;
     for (GameObject* go : _doomedObjects) {
         auto& list = go->GetTransform().SiblingList();
         auto it =
             std::find_if(list.begin(), list.end(), [go](const auto& p) { return p.get() == go; });
         if (it == list.end()) continue;
-        CollectTree(*go, freed);
+        MarkFreeing(*go);
         trees.push_back(std::move(*it));
         list.erase(it);
     }
     _doomedObjects.clear();
-    if (!freed.empty()) {
-        std::erase_if(_registry, [&freed](const GameObject* go) { return freed.contains(go); });
+    // The marked objects are still owned by `trees` here, so reading their mark is safe.
+    if (!trees.empty()) {
+        std::erase_if(_registry, [](const GameObject* go) { return go->_freeing; });
     }
     components.clear();
     trees.clear();

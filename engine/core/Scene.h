@@ -102,6 +102,8 @@ private:
     // True if it ran the callbacks of at least one object.
     bool DestroyTreeCallbacks(GameObject& root);
     void FreeDestroyed();
+    // Marks the object and everything below it as freed with this destroy step.
+    static void MarkFreeing(GameObject& go);
     void Enqueue(Object& target, bool isObject);
     void DestroyNow(Object& target, bool isObject);
     void ThrowIfBusy(const char* what) const;
@@ -115,6 +117,9 @@ private:
     std::vector<GameObject*> _doomedObjects;    // callbacks done, waiting to be freed
     std::vector<Component*> _doomedComponents;  // ditto, single components
     std::uint64_t _scriptStep = 0;              // counts the frames' script steps
+    // Set when a component becomes active and enabled before its Start: the start pass walks
+    // the objects only then.
+    bool _startPending = false;
     bool _inFrame = false;
     bool _inDestroyNow = false;  // Clear or DestroyImmediate running
     int _inLifecycle = 0;        // Awake/OnEnable/OnDisable/OnDestroy hooks running

@@ -40,7 +40,7 @@ const Engine::ReadOnlyReactiveProperty<bool>& EvolveHeadModel::IsMax() const {
     return *_isMax;
 }
 
-const EvolveHeadModel::EvolveData& EvolveHeadModel::CurrentData() const {
+const EvolveHeadModel::EvolveData& EvolveHeadModel::CheckedCurrentData() const {
     if (_data.empty()) throw std::logic_error("EvolveHeadModel: no stage data");
     const int index = Engine::Mathf::Clamp(Stage().Value(), 0, MaxStage());
     return _data[static_cast<std::size_t>(index)];

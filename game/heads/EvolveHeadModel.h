@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/math/Mathf.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/rx/ReadOnlyReactiveProperty.h"
 
@@ -52,9 +53,15 @@ public:
     int MaxStage() const { return StageCount() - 1; }
     const Engine::ReactiveProperty<int>& Stage() const;
     const Engine::ReadOnlyReactiveProperty<bool>& IsMax() const;
-    const EvolveData& CurrentData() const;
+    // Read for every pair of fighters every frame of a fight, so the common case is inline.
+    const EvolveData& CurrentData() const {
+        if (_data.empty() || !_stage) return CheckedCurrentData();
+        const int index = Engine::Mathf::Clamp(_stage->Value(), 0, MaxStage());
+        return _data[static_cast<std::size_t>(index)];
+    }
 
 private:
+    const EvolveData& CheckedCurrentData() const;  // throws what a model without them must
     std::unique_ptr<Engine::ReactiveProperty<int>> _stage;
     std::optional<Engine::ReadOnlyReactiveProperty<bool>> _isMax;
 };

@@ -211,14 +211,6 @@ const HeadConfig& Head::Config() const {
     return *_config;
 }
 
-float Head::Radius() const {
-    return _evolve.CurrentData().Radius();
-}
-
-int Head::Damage() const {
-    return _evolve.CurrentData().Damage();
-}
-
 bool Head::IsStunned() const {
     return _headFighter && _headFighter->IsStunned();
 }

@@ -135,8 +135,8 @@ public:
     HeadEvolveSet* EvolveSet() const { return _headEvolveSet; }
     Zorbit::HeadPresenter* HeadPresenter() const { return _presenter; }
     HeadTrigger* Trigger() const { return _headTrigger; }
-    float Radius() const;
-    int Damage() const;
+    float Radius() const { return _evolve.CurrentData().Radius(); }
+    int Damage() const { return _evolve.CurrentData().Damage(); }
     bool IsStunned() const;
     State CurrentState() const;
     // The crowd place given when the jump began; null before.

@@ -28,6 +28,10 @@ namespace {
 using FightVectors::Level;
 using FightVectors::Normalized;
 
+// Well above the rounding of a squared float, so the squared cut never drops an offset whose
+// rounded length is within reach.
+constexpr float kAvoidCutMargin = 1.001f;
+
 bool HealthEmpty(const Head& head) {
     return head.Health && head.Health->IsEmpty().Value();
 }
@@ -87,6 +91,8 @@ void FightService::FinishFight() {
     _arenaAlive = Engine::AliveToken();
     Dispose();
     _fighters.clear();
+    _playerFighters.clear();
+    _enemyFighters.clear();
 }
 
 void FightService::Steer(const Joystick& joystick) {
@@ -103,6 +109,7 @@ void FightService::Steer(const Joystick& joystick) {
 
 void FightService::RegisterHead(Head& head) {
     _fighters.push_back({&head, head.GetAliveToken()});
+    (head.IsPlayerHead() ? _playerFighters : _enemyFighters).push_back(_fighters.back());
     if (!head.Health) return;
     Head* dying = &head;
     Engine::AddTo(
@@ -114,7 +121,10 @@ void FightService::RegisterHead(Head& head) {
 }
 
 void FightService::Remove(const Head& head) {
-    std::erase_if(_fighters, [&head](const Fighter& f) { return f.head == &head; });
+    const auto same = [&head](const Fighter& f) { return f.head == &head; };
+    std::erase_if(_fighters, same);
+    std::erase_if(_playerFighters, same);
+    std::erase_if(_enemyFighters, same);
 }
 
 std::vector<Head*> FightService::Fighters() const {
@@ -159,9 +169,9 @@ Head* FightService::GetTargetFor(const Head& head) const {
     const glm::vec3 position = head.GetTransform().Position();
     Head* best = nullptr;
     float bestDistance = std::numeric_limits<float>::infinity();
-    for (Head* other : Fighters()) {
-        if (other == &head || other->IsPlayerHead() == head.IsPlayerHead()) continue;
-        if (HealthEmpty(*other)) continue;
+    for (const Fighter& fighter : Side(!head.IsPlayerHead())) {
+        Head* other = fighter.head;
+        if (!fighter.alive || other == &head || HealthEmpty(*other)) continue;
         const glm::vec3 offset = other->GetTransform().Position() - position;
         const float distance = glm::dot(offset, offset);
         if (distance < bestDistance) {
@@ -174,12 +184,18 @@ Head* FightService::GetTargetFor(const Head& head) const {
 
 glm::vec3 FightService::AvoidDirection(const Head& head) const {
     const glm::vec3 position = head.GetTransform().Position();
+    const float radius = head.Radius();
     glm::vec3 sum(0.0f);
     int count = 0;
-    for (const Head* other : Fighters()) {
-        if (other == &head || other->IsPlayerHead() != head.IsPlayerHead()) continue;
+    for (const Fighter& fighter : Side(head.IsPlayerHead())) {
+        const Head* other = fighter.head;
+        if (!fighter.alive || other == &head) continue;
         const glm::vec3 offset = Level(position - other->GetTransform().Position());
-        const float reach = (head.Radius() + other->Radius()) * _config.AvoidRadiusAddictiveFactor;
+        const float reach = (radius + other->Radius()) * _config.AvoidRadiusAddictiveFactor;
+        // Most of the side is far away: a squared test with a margin drops those without a
+        // square root, and the exact test below decides the rest as it always has.
+        const float outside = reach * kAvoidCutMargin;
+        if (glm::dot(offset, offset) > outside * outside) continue;
         if (glm::length(offset) <= reach) {
             sum += offset;
             ++count;

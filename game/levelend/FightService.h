@@ -102,10 +102,17 @@ private:
 
     void Steer(const Joystick& joystick);
     void Remove(const Head& head);
+    // The fighters of one side, in registration order (the target and avoid searches walk one
+    // side every frame for every fighter, so they keep their own lists).
+    const std::vector<Fighter>& Side(bool playerHeads) const {
+        return playerHeads ? _playerFighters : _enemyFighters;
+    }
 
     FightServiceConfig& _config;
     PursueService& _pursue;
     std::vector<Fighter> _fighters;
+    std::vector<Fighter> _playerFighters;
+    std::vector<Fighter> _enemyFighters;
     Engine::Disposable _joystickDisposable;
     IArenaBorder* _arenaBorder = nullptr;
     Engine::AliveToken _arenaAlive;

@@ -195,6 +195,37 @@ TEST_F(SceneFrame, ComponentAddedDuringStartWaitsForTheNextFrame) {
                                      "new:LateUpdate"}));
 }
 
+// The start walk is skipped while nothing waits for its Start; a component that becomes
+// active and enabled after settled frames (from an Update, from outside a frame, or with its
+// object) still starts at the next frame's start walk, before any Update.
+TEST_F(SceneFrame, ComponentsEnabledAfterSettledFramesStillStart) {
+    auto& early = scene.CreateGameObject("early").AddComponent<Recorder>(journal, "early");
+    auto& late = scene.CreateGameObject("late").AddComponent<Recorder>(journal, "late");
+    late.SetEnabled(false);
+    GameObject& sleeper = scene.CreateGameObject("sleeper");
+    sleeper.SetActive(false);
+    sleeper.AddComponent<Recorder>(journal, "sleeper");
+    Step();
+    Step();
+    early.onUpdate = [&](Recorder&) {
+        early.onUpdate = nullptr;
+        late.SetEnabled(true);
+    };
+    journal.Take();
+    Step();
+    EXPECT_EQ(journal.Take(), (Lines{"early:Update", "late:OnEnable", "early:LateUpdate"}))
+        << "enabled after the start walk: no Update before its Start on the next frame";
+    Step();
+    EXPECT_EQ(journal.Take(), (Lines{"late:Start", "early:Update", "late:Update",
+                                     "early:LateUpdate", "late:LateUpdate"}));
+    sleeper.SetActive(true);
+    EXPECT_EQ(journal.Take(), (Lines{"sleeper:Awake", "sleeper:OnEnable"}));
+    Step();
+    EXPECT_EQ(journal.Take(),
+              (Lines{"sleeper:Start", "early:Update", "late:Update", "sleeper:Update",
+                     "early:LateUpdate", "late:LateUpdate", "sleeper:LateUpdate"}));
+}
+
 TEST_F(SceneFrame, DeactivationDuringUpdateSkipsLaterObjectsAndStopsStart) {
     auto& first = scene.CreateGameObject("first").AddComponent<Recorder>(journal, "first");
     GameObject& second = scene.CreateGameObject("second");
