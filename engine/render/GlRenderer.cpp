@@ -575,6 +575,18 @@ void GlRenderer::State::SetBlend(BlendMode mode) {
 }
 
 // --- 3. EndFrame ------------------------------------------------------------------------
+namespace {
+// Which RenderStats::calls field a mesh draw counts under.
+int& KindCounter(DrawCallKinds& calls, const DrawItem& item) {
+    if (item.weightCount > 0) return calls.blendShapes;
+    const Material& m = *item.material;
+    if (!m.IsTransparent()) return calls.opaque;
+    if (m.Shader() == "blobshadow") return calls.shadows;
+    if (m.Shader() == "unlit" && m.GetTexture("_BaseMap")) return calls.labels;
+    return calls.transparent;
+}
+}  // namespace
+
 void GlRenderer::State::DrawMesh(const DrawItem& item, std::uint32_t instanceOffset,
                                  std::uint32_t instanceCount) {
     MeshGpu& gpu = Upload(*item.mesh);
@@ -594,6 +606,7 @@ void GlRenderer::State::DrawMesh(const DrawItem& item, std::uint32_t instanceOff
     glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(instanceCount));
     ++pending.drawCalls;
+    ++KindCounter(pending.calls, item);
     pending.triangles += static_cast<long long>(gpu.indexCount / 3) * instanceCount;
 }
 
@@ -612,6 +625,7 @@ void GlRenderer::State::DrawSky() {
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++pending.drawCalls;
+    ++pending.calls.sky;
     ++pending.triangles;
 }
 
@@ -760,6 +774,7 @@ void GlRenderer::State::DrawOpaque() {
             GL_TRIANGLES, static_cast<GLsizei>(b.count * 6), GL_UNSIGNED_INT,
             ByteOffset(static_cast<std::size_t>(b.firstParticle) * 6 * sizeof(std::uint32_t)));
         ++pending.drawCalls;
+        ++pending.calls.particles;
         pending.triangles += static_cast<long long>(b.count) * 2;
     }
     glDepthMask(GL_TRUE);
@@ -851,6 +866,7 @@ void GlRenderer::State::DrawUi() {
             GL_TRIANGLES, static_cast<GLsizei>(b.count * 6), GL_UNSIGNED_INT,
             ByteOffset(static_cast<std::size_t>(b.firstQuad) * 6 * sizeof(std::uint32_t)));
         ++pending.drawCalls;
+        ++pending.calls.ui;
         pending.triangles += static_cast<long long>(b.count) * 2;
     }
 }
