@@ -197,6 +197,13 @@ ScreenRect ProjectBounds(const Bounds& box, const glm::mat4& clipFromBox) {
     return rect;
 }
 
+ScreenRect CoverOf(const Mesh& mesh, const Material& material, const glm::mat4& clipFromMesh,
+                   bool morphed) {
+    const bool pushed = material.GetColor("_Offset", glm::vec4(0.0f)).w != 0.0f;
+    if (morphed || pushed) return {};
+    return ProjectBounds(mesh.GetBounds(), clipFromMesh);
+}
+
 std::vector<TransparentGroup> GroupTransparent(std::span<const DrawKey> keys,
                                                std::span<const ScreenRect> rects) {
     std::vector<TransparentGroup> groups;

@@ -87,6 +87,10 @@ struct ScreenRect {
     void Encapsulate(const ScreenRect& other);
 };
 ScreenRect ProjectBounds(const Bounds& box, const glm::mat4& clipFromBox);
+// What a mesh submit may cover. Blend shapes and the push along the normals (_Offset.w) move
+// vertices out of the mesh's bounds: such a submit counts as covering the whole screen.
+ScreenRect CoverOf(const Mesh& mesh, const Material& material, const glm::mat4& clipFromMesh,
+                   bool morphed);
 
 // Transparent draws in back-to-front order: `items` index the given keys and rects.
 struct TransparentGroup {

@@ -671,8 +671,9 @@ void GlRenderer::State::Plan() {
                 ParticleBounds(particleVertices, b.firstParticle, b.count), viewProjection));
         } else {
             const DrawItem& d = draws[t.index];
-            sortedKeys.push_back(itemKeys[t.index]);
-            rects.push_back(ProjectBounds(d.mesh->GetBounds(), viewProjection * d.model));
+            const DrawKey& key = itemKeys[t.index];
+            sortedKeys.push_back(key);
+            rects.push_back(CoverOf(*d.mesh, *d.material, viewProjection * d.model, key.morphed));
         }
     }
     for (const TransparentGroup& group : GroupTransparent(sortedKeys, rects)) {

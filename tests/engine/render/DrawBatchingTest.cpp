@@ -175,6 +175,20 @@ TEST(ProjectBounds, BoxesBehindTheEyeCoverTheWholeScreen) {
     EXPECT_EQ(across.max, glm::vec2(1.0f));
 }
 
+TEST(CoverOf, MovedVerticesCoverTheWholeScreen) {
+    const Mesh quad = Primitives::Quad();
+    const glm::mat4 clip = glm::scale(glm::mat4(1.0f), glm::vec3(0.1f));
+    Material plain("unlit"), puffed("unlit");
+    puffed.SetVector("_Offset", {0, 0, 0, 0.2f});
+    const ScreenRect small = CoverOf(quad, plain, clip, false);
+    EXPECT_LT(small.max.x - small.min.x, 0.2f);
+    for (const ScreenRect& whole :
+         {CoverOf(quad, puffed, clip, false), CoverOf(quad, plain, clip, true)}) {
+        EXPECT_EQ(whole.min, glm::vec2(-1.0f));
+        EXPECT_EQ(whole.max, glm::vec2(1.0f));
+    }
+}
+
 TEST(UiBatcher, PlainQuadsFitAnyDrawAndTexturesSplitOnlyPastTheUnits) {
     std::vector<std::shared_ptr<Texture>> textures;
     for (int i = 0; i < kUiTexturesPerDraw + 1; ++i) {
