@@ -204,6 +204,16 @@ ScreenRect CoverOf(const Mesh& mesh, const Material& material, const glm::mat4& 
     return ProjectBounds(mesh.GetBounds(), clipFromMesh);
 }
 
+namespace {
+// Whether `rect` overlaps one of the rects `items` picks from `rects` (`area` holds them all).
+bool Covers(const ScreenRect& area, std::span<const std::uint32_t> items,
+            std::span<const ScreenRect> rects, const ScreenRect& rect) {
+    return area.Overlaps(rect) && std::any_of(items.begin(), items.end(), [&](std::uint32_t k) {
+               return rects[k].Overlaps(rect);
+           });
+}
+}  // namespace
+
 std::vector<TransparentGroup> GroupTransparent(std::span<const DrawKey> keys,
                                                std::span<const ScreenRect> rects) {
     std::vector<TransparentGroup> groups;
@@ -218,9 +228,7 @@ std::vector<TransparentGroup> GroupTransparent(std::span<const DrawKey> keys,
             // Drawn after the draw it would join: it must not be under any of this one's
             // submits (the union of a spread group covers much that none of them does).
             const TransparentGroup& between = groups[static_cast<std::size_t>(g)];
-            if (between.area.Overlaps(rects[i]) &&
-                std::any_of(between.items.begin(), between.items.end(),
-                            [&](std::uint32_t k) { return rects[k].Overlaps(rects[i]); })) {
+            if (Covers(between.area, between.items, rects, rects[i])) {
                 break;
             }
         }
@@ -234,28 +242,31 @@ std::vector<TransparentGroup> GroupTransparent(std::span<const DrawKey> keys,
     return groups;
 }
 
-int UiBatcher::Add(const Texture* texture) {
-    if (_batches.empty()) _batches.push_back({});
-    int unit = 0;
-    if (texture) {
-        UiBatch* batch = &_batches.back();
-        const auto end = batch->textures.begin() + batch->textureCount;
-        const auto found = std::find(batch->textures.begin(), end, texture);
-        if (found != end) {
-            unit = static_cast<int>(found - batch->textures.begin());
-        } else {
-            if (batch->textureCount == kUiTexturesPerDraw) {
-                _batches.push_back({});
-                _batches.back().firstQuad = _quads;
-                batch = &_batches.back();
-            }
-            unit = batch->textureCount++;
-            batch->textures[static_cast<std::size_t>(unit)] = texture;
+void UiBatcher::Clear() {
+    _batches.clear();
+    _rects.clear();
+}
+
+void UiBatcher::Add(const Texture* texture, const ScreenRect& rect) {
+    const auto index = static_cast<std::uint32_t>(_rects.size());
+    _rects.push_back(rect);
+    UiBatch* join = nullptr;
+    const int stop = std::max(0, static_cast<int>(_batches.size()) - kTransparentLookBack);
+    for (int b = static_cast<int>(_batches.size()) - 1; b >= stop; --b) {
+        UiBatch& batch = _batches[static_cast<std::size_t>(b)];
+        if (!texture || !batch.texture || batch.texture == texture) {
+            join = &batch;
+            break;
         }
+        if (Covers(batch.area, batch.quads, _rects, rect)) break;
     }
-    ++_batches.back().count;
-    ++_quads;
-    return unit;
+    if (!join) {
+        _batches.push_back({nullptr, rect, {}});
+        join = &_batches.back();
+    }
+    if (texture) join->texture = texture;
+    join->area.Encapsulate(rect);
+    join->quads.push_back(index);
 }
 
 }  // namespace Engine

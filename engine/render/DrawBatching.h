@@ -14,10 +14,10 @@
 //   only when it covers none of the screen of anything drawn after that draw
 //   (GroupTransparent): blending is then done in the same order on every pixel, so the
 //   picture is exactly that of one draw per submit.
-// - UI quads stay in submission order; one draw binds up to kUiTexturesPerDraw textures and
-//   a quad without a texture fits any draw (UiBatcher).
+// - UI quads work the same way on the screen's pixels: a quad joins the latest earlier draw
+//   of its texture only when it covers no quad drawn after that draw, and a quad without a
+//   texture fits any draw (UiBatcher).
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -112,28 +112,23 @@ struct KeyRun {
 };
 std::vector<KeyRun> Runs(std::span<const DrawKey> keys);
 
-// UI draws in submission order: quads are added one by one; each lands in the current draw
-// unless its texture is new to a draw that already binds kUiTexturesPerDraw textures.
-inline constexpr int kUiTexturesPerDraw = 8;
+// UI draws: quads are added in submission order with the rectangle they cover (pixels); each
+// joins the latest draw that binds its texture (or none yet, or that it does not need, having
+// none) unless a quad of a draw in between lies under it. Draws list their quads in order.
 struct UiBatch {
-    std::array<const Texture*, kUiTexturesPerDraw> textures{};
-    int textureCount = 0;
-    std::uint32_t firstQuad = 0;
-    std::uint32_t count = 0;
+    const Texture* texture = nullptr;  // null while only untextured quads are in it
+    ScreenRect area;
+    std::vector<std::uint32_t> quads;
 };
 class UiBatcher {
 public:
-    void Clear() {
-        _batches.clear();
-        _quads = 0;
-    }
-    // Counts one more quad (in order) and returns the texture unit it samples (0 untextured).
-    int Add(const Texture* texture);
+    void Clear();
+    void Add(const Texture* texture, const ScreenRect& rect);
     const std::vector<UiBatch>& Batches() const { return _batches; }
 
 private:
     std::vector<UiBatch> _batches;
-    std::uint32_t _quads = 0;
+    std::vector<ScreenRect> _rects;  // of every quad so far
 };
 
 }  // namespace Engine

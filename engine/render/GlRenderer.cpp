@@ -2,7 +2,7 @@
 //   1. GPU caches (meshes, textures, render targets, the blend-shape map)
 //   2. creation and frame submission (CPU side, no GL)
 //   3. EndFrame: sky, opaque instanced batches, the transparent queue (meshes and particles,
-//      neighbours of one key in one draw), UI (up to eight textures a draw)
+//      merged where no pixel changes), UI (merged the same way)
 //   4. read-back
 // Which submits share a draw and what travels per instance: DrawBatching.h.
 #include <epoxy/gl.h>
@@ -215,14 +215,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error) {
         glUniform1i(p.Location("_BaseMap"), 0);
         glUniform1i(p.Location("u_MorphMap"), kMorphMapUnit);
     }
-    {
-        Gl::Program& ui = *s.programs.at("ui");
-        glUseProgram(ui.Id());
-        GLint units[kUiTexturesPerDraw];
-        for (int i = 0; i < kUiTexturesPerDraw; ++i) units[i] = i;
-        glUniform1iv(ui.Location("u_Textures"), kUiTexturesPerDraw, units);
-        glUseProgram(0);
-    }
+    glUseProgram(0);
 
     glGenVertexArrays(1, &s.particleVao);
     glGenBuffers(1, &s.particleVbo);
@@ -820,9 +813,8 @@ void GlRenderer::State::DrawUi() {
     std::vector<float>& v = scratch;
     v.clear();
     uiBatches.Clear();
+    for (const UiQuad& q : uiQuads) uiBatches.Add(q.texture, {q.min, q.max});
     auto emit = [&](const UiQuad& q, glm::vec2 a, glm::vec2 b, glm::vec2 uva, glm::vec2 uvb) {
-        // Each piece of a sliced quad counts as a quad of its own.
-        const auto unit = static_cast<float>(uiBatches.Add(q.texture));
         const glm::vec2 size = q.max - q.min;
         const glm::vec2 corners[4] = {{a.x, a.y}, {b.x, a.y}, {a.x, b.y}, {b.x, b.y}};
         const glm::vec2 uvs[4] = {{uva.x, uva.y}, {uvb.x, uva.y}, {uva.x, uvb.y}, {uvb.x, uvb.y}};
@@ -845,7 +837,7 @@ void GlRenderer::State::DrawUi() {
                                              std::clamp(q.dissolve, 0.0f, 1.0f),
                                              static_cast<float>(q.fillMethod),
                                              q.texture ? 1.0f : 0.0f,
-                                             unit,
+                                             0.0f,
                                              q.dissolveEdge.r,
                                              q.dissolveEdge.g,
                                              q.dissolveEdge.b,
@@ -853,25 +845,38 @@ void GlRenderer::State::DrawUi() {
             v.insert(v.end(), values, values + kUiStride);
         }
     };
-    for (const UiQuad& q : uiQuads) {
-        const bool sliced =
-            q.texture && (q.slice.x > 0 || q.slice.y > 0 || q.slice.z > 0 || q.slice.w > 0);
-        if (!sliced) {
-            emit(q, q.min, q.max, {q.uv.x, q.uv.y}, {q.uv.z, q.uv.w});
-            continue;
-        }
-        // Nine pieces: borders keep their pixel size, the middle stretches.
-        const float xs[4] = {q.min.x, q.min.x + q.slice.x, q.max.x - q.slice.z, q.max.x};
-        const float ys[4] = {q.min.y, q.min.y + q.slice.y, q.max.y - q.slice.w, q.max.y};
-        const float us[4] = {q.uv.x, q.uv.x + q.sliceUv.x, q.uv.z - q.sliceUv.z, q.uv.z};
-        const float vs[4] = {q.uv.y, q.uv.y + q.sliceUv.y, q.uv.w - q.sliceUv.w, q.uv.w};
-        for (int j = 0; j < 3; ++j) {
-            for (int i = 0; i < 3; ++i) {
-                if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
-                emit(q, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]},
-                     {us[i + 1], vs[j + 1]});
+    // The vertices go in draw order: each draw's quads in turn (a sliced quad emits up to
+    // nine pieces).
+    struct Range {
+        const Texture* texture;
+        std::uint32_t firstQuad, count;
+    };
+    std::vector<Range> ranges;
+    const auto pieces = [&] { return static_cast<std::uint32_t>(v.size() / (4 * kUiStride)); };
+    for (const UiBatch& batch : uiBatches.Batches()) {
+        ranges.push_back({batch.texture, pieces(), 0});
+        for (std::uint32_t index : batch.quads) {
+            const UiQuad& q = uiQuads[index];
+            const bool sliced =
+                q.texture && (q.slice.x > 0 || q.slice.y > 0 || q.slice.z > 0 || q.slice.w > 0);
+            if (!sliced) {
+                emit(q, q.min, q.max, {q.uv.x, q.uv.y}, {q.uv.z, q.uv.w});
+                continue;
+            }
+            // Nine pieces: borders keep their pixel size, the middle stretches.
+            const float xs[4] = {q.min.x, q.min.x + q.slice.x, q.max.x - q.slice.z, q.max.x};
+            const float ys[4] = {q.min.y, q.min.y + q.slice.y, q.max.y - q.slice.w, q.max.y};
+            const float us[4] = {q.uv.x, q.uv.x + q.sliceUv.x, q.uv.z - q.sliceUv.z, q.uv.z};
+            const float vs[4] = {q.uv.y, q.uv.y + q.sliceUv.y, q.uv.w - q.sliceUv.w, q.uv.w};
+            for (int j = 0; j < 3; ++j) {
+                for (int i = 0; i < 3; ++i) {
+                    if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+                    emit(q, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]},
+                         {us[i + 1], vs[j + 1]});
+                }
             }
         }
+        ranges.back().count = pieces() - ranges.back().firstQuad;
     }
     EnsureQuadIndices(v.size() / (4 * kUiStride));
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
@@ -882,15 +887,15 @@ void GlRenderer::State::DrawUi() {
     const glm::vec2 screen =
         target ? glm::vec2(target->Width(), target->Height()) : glm::vec2(viewport);
     glUniform2f(p.Location("u_Screen"), screen.x, screen.y);
+    glUniform1i(p.Location("u_Texture"), 0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     SetBlend(BlendMode::Alpha);
     glBindVertexArray(uiVao);
-    for (const UiBatch& b : uiBatches.Batches()) {
-        for (int unit = 0; unit < b.textureCount; ++unit) {
-            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-            glBindTexture(GL_TEXTURE_2D, TextureFor(b.textures[static_cast<std::size_t>(unit)]));
-        }
+    glActiveTexture(GL_TEXTURE0);
+    for (const Range& b : ranges) {
+        if (b.count == 0) continue;  // only slices of no size
+        glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture));
         glDrawElements(
             GL_TRIANGLES, static_cast<GLsizei>(b.count * 6), GL_UNSIGNED_INT,
             ByteOffset(static_cast<std::size_t>(b.firstQuad) * 6 * sizeof(std::uint32_t)));
@@ -898,7 +903,6 @@ void GlRenderer::State::DrawUi() {
         ++pending.calls.ui;
         pending.triangles += static_cast<long long>(b.count) * 2;
     }
-    glActiveTexture(GL_TEXTURE0);
 }
 
 void GlRenderer::State::Evict() {

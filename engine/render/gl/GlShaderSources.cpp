@@ -242,17 +242,14 @@ void main() {
 )";
 
 // UI: pixel-space quads; rounded corners, fill and dissolve work on the quad's own
-// rectangle (v_Local 0..1, v_Rect.xy its size in pixels). One draw binds up to eight
-// textures; a textured quad names its unit in a_Extra.w. GLSL ES 3.00 indexes sampler
-// arrays by constants only, hence the chain; the uv derivatives are taken before it so
-// that mipmapped textures sample as they would outside a branch.
+// rectangle (v_Local 0..1, v_Rect.xy its size in pixels).
 const char* kUiVertex = R"(
 layout(location = 0) in vec2 a_Position;
 layout(location = 1) in vec2 a_Uv;
 layout(location = 2) in vec4 a_Color;
 layout(location = 3) in vec2 a_Local;
 layout(location = 4) in vec4 a_Rect;   // width, height, corner radius, fill
-layout(location = 5) in vec4 a_Extra;  // dissolve, fill method, textured, texture unit
+layout(location = 5) in vec4 a_Extra;  // dissolve, fill method, textured, unused
 layout(location = 6) in vec4 a_Edge;
 uniform vec2 u_Screen;
 out vec2 v_Uv;
@@ -279,18 +276,8 @@ in vec2 v_Local;
 in vec4 v_Rect;
 in vec4 v_Extra;
 in vec4 v_Edge;
-uniform sampler2D u_Textures[8];
+uniform sampler2D u_Texture;
 out vec4 o_Color;
-vec4 Sample(float unit, vec2 uv, vec2 dx, vec2 dy) {
-    if (unit < 0.5) return textureGrad(u_Textures[0], uv, dx, dy);
-    if (unit < 1.5) return textureGrad(u_Textures[1], uv, dx, dy);
-    if (unit < 2.5) return textureGrad(u_Textures[2], uv, dx, dy);
-    if (unit < 3.5) return textureGrad(u_Textures[3], uv, dx, dy);
-    if (unit < 4.5) return textureGrad(u_Textures[4], uv, dx, dy);
-    if (unit < 5.5) return textureGrad(u_Textures[5], uv, dx, dy);
-    if (unit < 6.5) return textureGrad(u_Textures[6], uv, dx, dy);
-    return textureGrad(u_Textures[7], uv, dx, dy);
-}
 float Hash(vec2 p) {
     return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
 }
@@ -300,9 +287,8 @@ float Noise(vec2 p) {
     return mix(mix(Hash(i), Hash(i + vec2(1, 0)), u.x), mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), u.x), u.y);
 }
 void main() {
-    vec2 dx = dFdx(v_Uv), dy = dFdy(v_Uv);
     vec4 c = v_Color;
-    if (v_Extra.z > 0.5) c *= Sample(v_Extra.w, v_Uv, dx, dy);
+    if (v_Extra.z > 0.5) c *= texture(u_Texture, v_Uv);
     vec2 size = v_Rect.xy;
     float radius = min(v_Rect.z, 0.5 * min(size.x, size.y));
     if (radius > 0.0) {

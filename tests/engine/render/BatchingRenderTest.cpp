@@ -149,10 +149,10 @@ void CheckInstancesKeepTheirOwnLooks(bool gles) {
 }
 
 // Transparent quads back to front: A (far, left and centre), B (textured, so drawn apart;
-// centre), C (near, like A). Where C stays clear of B it may join A's draw; where it overlaps B it
-// must still blend over B. UI quads: textured, plain, textured with another texture and the
-// first again, each over the last; then ten quads of ten textures (more than one draw binds)
-// in a row, each over the one before.
+// centre), C (near, like A). Where C stays clear of B it may join A's draw; where it overlaps
+// B it must still blend over B. UI quads: textured, plain, another texture, the first again,
+// the second again and a plain one, each over the last; then ten quads of ten textures in a
+// row, each over the one before.
 void CheckOrderIsKept(bool gles) {
     GlSession s;
     ASSERT_NO_FATAL_FAILURE(Open(s, gles));

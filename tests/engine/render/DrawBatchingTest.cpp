@@ -189,37 +189,41 @@ TEST(CoverOf, MovedVerticesCoverTheWholeScreen) {
     }
 }
 
-TEST(UiBatcher, PlainQuadsFitAnyDrawAndTexturesSplitOnlyPastTheUnits) {
-    std::vector<std::shared_ptr<Texture>> textures;
-    for (int i = 0; i < kUiTexturesPerDraw + 1; ++i) {
-        textures.push_back(Texture::SolidColor({1, 1, 1, 1}));
-    }
+ScreenRect Pixels(float x0, float y0, float x1, float y1) {
+    return {{x0, y0}, {x1, y1}};
+}
+
+TEST(UiBatcher, QuadsJoinTheirTexturesDrawOnlyPastWhatTheyDoNotCover) {
+    const auto atlas = Texture::SolidColor({1, 1, 1, 1});
+    const auto font = Texture::SolidColor({1, 1, 1, 1});
+    const Texture* a = atlas.get();
+    const Texture* f = font.get();
     UiBatcher batcher;
-    std::vector<int> units;
-    units.push_back(batcher.Add(nullptr));
-    for (const auto& t : textures) {
-        units.push_back(batcher.Add(t.get()));
-        units.push_back(batcher.Add(nullptr));
-    }
-    units.push_back(batcher.Add(textures.back().get()));  // bound in the second draw already
-    const auto& batches = batcher.Batches();
-    ASSERT_EQ(batches.size(), 2u);
-    EXPECT_EQ(batches[0].textureCount, kUiTexturesPerDraw);
-    EXPECT_EQ(batches[0].count, 1u + 2u * kUiTexturesPerDraw);
-    EXPECT_EQ(batches[1].firstQuad, batches[0].count);
-    EXPECT_EQ(batches[1].count, 3u);
-    EXPECT_EQ(batches[1].textures[0], textures.back().get());
-    for (int i = 0; i < kUiTexturesPerDraw; ++i) EXPECT_EQ(units[1 + 2 * i], i);
-    EXPECT_EQ(units.back(), 0);
-    // A texture already bound keeps its unit, whichever it is.
+    // Two buttons side by side, each a plate, a plain badge and a label over the plate: the
+    // second button's plate passes the first label, its label joins the first label.
+    batcher.Add(a, Pixels(0, 0, 100, 40));
+    batcher.Add(nullptr, Pixels(80, 30, 100, 40));
+    batcher.Add(f, Pixels(10, 10, 90, 30));
+    batcher.Add(a, Pixels(120, 0, 220, 40));
+    batcher.Add(f, Pixels(130, 10, 210, 30));
+    ASSERT_EQ(batcher.Batches().size(), 2u);
+    EXPECT_EQ(batcher.Batches()[0].texture, a);
+    EXPECT_EQ(batcher.Batches()[0].quads, (std::vector<std::uint32_t>{0, 1, 3}));
+    EXPECT_EQ(batcher.Batches()[1].texture, f);
+    EXPECT_EQ(batcher.Batches()[1].quads, (std::vector<std::uint32_t>{2, 4}));
+    // A plate over the first label cannot pass it; a plain quad never moves back at all.
+    batcher.Add(a, Pixels(50, 20, 60, 25));
+    batcher.Add(nullptr, Pixels(300, 0, 310, 10));
+    ASSERT_EQ(batcher.Batches().size(), 3u);
+    EXPECT_EQ(batcher.Batches()[2].quads, (std::vector<std::uint32_t>{5, 6}));
+    // Plain quads first: the draw takes the texture of the first textured quad to join it.
     batcher.Clear();
-    EXPECT_EQ(batcher.Add(textures[0].get()), 0);
-    EXPECT_EQ(batcher.Add(textures[1].get()), 1);
-    EXPECT_EQ(batcher.Add(textures[1].get()), 1);
-    EXPECT_EQ(batcher.Add(textures[0].get()), 0);
-    ASSERT_EQ(batcher.Batches().size(), 1u);
-    EXPECT_EQ(batcher.Batches()[0].firstQuad, 0u);
-    EXPECT_EQ(batcher.Batches()[0].count, 4u);
+    batcher.Add(nullptr, Pixels(0, 0, 10, 10));
+    batcher.Add(f, Pixels(0, 0, 10, 10));
+    batcher.Add(a, Pixels(20, 0, 30, 10));
+    ASSERT_EQ(batcher.Batches().size(), 2u);
+    EXPECT_EQ(batcher.Batches()[0].texture, f);
+    EXPECT_EQ(batcher.Batches()[0].quads, (std::vector<std::uint32_t>{0, 1}));
 }
 
 }  // namespace
