@@ -1,14 +1,17 @@
 // GlRenderer.cpp: the OpenGL 3.3 core / ES 3.0 forward renderer. Sections:
-//   1. GPU caches (meshes, textures, render targets) and the material property table
+//   1. GPU caches (meshes, textures, render targets, the blend-shape map)
 //   2. creation and frame submission (CPU side, no GL)
-//   3. EndFrame: sky, opaque instanced batches, transparent queue, particles, UI
+//   3. EndFrame: sky, opaque instanced batches, the transparent queue (meshes and particles,
+//      merged where no pixel changes), UI (merged the same way)
 //   4. read-back
+// Which submits share a draw and what travels per instance: DrawBatching.h.
 #include <epoxy/gl.h>
 
 #include "engine/render/GlRenderer.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -16,6 +19,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/DrawBatching.h"
 #include "engine/render/SkyColors.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlShaderSources.h"
@@ -24,16 +28,18 @@ namespace Engine {
 
 namespace {
 
-// --- 1. caches and property table -------------------------------------------------------
+// --- 1. caches -----------------------------------------------------------------------------
 constexpr int kMeshStride = 12;      // position 3, normal 3, uv 2, colour 4
 constexpr int kUiStride = 22;        // position 2, uv 2, colour 4, local 2, rect 4, extra 4, edge 4
 constexpr int kParticleStride = 11;  // centre 3, corner 4, colour 4
 constexpr std::uint64_t kEvictAfterFrames = 600;
+constexpr GLuint kInstanceAttributes = 9;  // locations 4..12: the model matrix, five vectors
+constexpr GLint kMorphMapUnit = 1;         // _BaseMap uses unit 0
 
 struct MeshGpu {
     GLuint vao = 0, vbo = 0, ebo = 0;
-    GLuint morphVao = 0, morphVbo = 0;
     std::uint64_t version = 0;
+    std::uint64_t content = 0;  // MeshContentHash of that version
     GLsizei indexCount = 0;
     std::uint64_t lastFrame = 0;
 };
@@ -49,50 +55,23 @@ struct TargetGpu {
     int width = 0, height = 0;
 };
 
-enum class PropertyKind { Float, Vector, Texture };
-struct PropertyDefault {
-    const char* name;
-    PropertyKind kind;
-    glm::vec4 value;
-};
-
-// What each mesh shader reads from a material, with the value used when it is missing.
-const std::vector<PropertyDefault>& ShaderProperties(const std::string& shader) {
-    static const std::vector<PropertyDefault> lit = {
-        {"_BaseColor", PropertyKind::Vector, glm::vec4(1.0f)},
-        {"_BaseMap", PropertyKind::Texture, glm::vec4(1.0f)},
-        {"_BlinkColor", PropertyKind::Vector, glm::vec4(1.0f)},
-        {"_BlinkFactor", PropertyKind::Float, glm::vec4(0.0f)},
-        {"_Offset", PropertyKind::Vector, glm::vec4(0.0f)},
-        {"_RimColor", PropertyKind::Vector, glm::vec4(1.0f, 1.0f, 1.0f, 0.22f)},
-        {"_RimPower", PropertyKind::Float, glm::vec4(3.0f)}};
-    static const std::vector<PropertyDefault> liquid = {
-        {"_BaseColor", PropertyKind::Vector, glm::vec4(1.0f)},
-        {"_SurfaceColor", PropertyKind::Vector, glm::vec4(1.0f)},
-        {"_Factor", PropertyKind::Float, glm::vec4(0.5f)},
-        {"_Wobble", PropertyKind::Vector, glm::vec4(0.0f)},
-        {"_BlinkColor", PropertyKind::Vector, glm::vec4(1.0f)},
-        {"_BlinkFactor", PropertyKind::Float, glm::vec4(0.0f)},
-        {"_Offset", PropertyKind::Vector, glm::vec4(0.0f)}};
-    static const std::vector<PropertyDefault> blob = {
-        {"_BaseColor", PropertyKind::Vector, glm::vec4(0.05f, 0.08f, 0.2f, 0.35f)},
-        {"_Softness", PropertyKind::Float, glm::vec4(0.6f)},
-        {"_Offset", PropertyKind::Vector, glm::vec4(0.0f)}};
-    static const std::vector<PropertyDefault> particles = {
-        {"_BaseColor", PropertyKind::Vector, glm::vec4(1.0f)},
-        {"_BaseMap", PropertyKind::Texture, glm::vec4(1.0f)}};
-    if (shader == "liquid") return liquid;
-    if (shader == "blobshadow") return blob;
-    if (shader == "particles") return particles;
-    return lit;  // lit and unlit read the same set
-}
-
 struct DrawItem {
     const Mesh* mesh;
     const Material* material;
     glm::mat4 model;
     std::uint32_t weightOffset;
     std::uint32_t weightCount;
+};
+
+// A draw of the 3D pass: `count` instances from `firstInstance` of the instance buffer (or,
+// for particles, `count` particles from `firstInstance` of the particle buffer), drawn as
+// `item` (a DrawItem, or a ParticleBatch for particles) with its key.
+struct Draw {
+    DrawKey key;
+    std::uint32_t item;
+    std::uint32_t firstInstance;
+    std::uint32_t count;
+    std::uint32_t morphBase;  // the first instance's first vertex in the morph map
 };
 
 struct ParticleBatch {
@@ -149,9 +128,19 @@ struct GlRenderer::State {
     std::vector<ParticleBatch> particleBatches;
     std::vector<UiQuad> uiQuads;
 
-    std::vector<glm::mat4> instanceData;
+    std::vector<InstanceData> instanceData;
+    std::vector<Draw> plan;  // the 3D pass: opaque draws first, then `opaqueDraws` onwards
+    std::size_t opaqueDraws = 0;
+    std::vector<float> sortedParticles;
+    UiBatcher uiBatches;
     std::vector<float> scratch;
     std::vector<glm::vec3> morphPositions, morphNormals;
+    // Blend-shaped vertices of the frame (RGBA32F, two texels a vertex), see kMeshVertex.
+    GLuint morphMap = 0;
+    int morphWidth = 2048;
+    int morphMaxRows = 2048;
+    std::vector<glm::vec4> morphTexels;
+    bool warnedMorphFull = false;
 
     RenderStats pending;
     RenderStats stats;
@@ -160,17 +149,16 @@ struct GlRenderer::State {
 
     Gl::Program* ProgramFor(const std::string& shader);
     MeshGpu& Upload(const Mesh& mesh);
-    void UploadMorph(const Mesh& mesh, MeshGpu& gpu, std::span<const float> w);
     GLuint TextureFor(const Texture* texture);
     TargetGpu& TargetFor(RenderTarget& rt);
     void EnsureQuadIndices(std::size_t quads);
     void SetFrameUniforms(Gl::Program& program);
-    void ApplyMaterial(Gl::Program& program, const Material& material, const std::string& shader);
     void SetBlend(BlendMode mode);
-    void DrawMesh(const DrawItem& item, std::uint32_t instanceOffset, std::uint32_t instanceCount);
+    void Plan();
+    void UploadMorphMap();
+    void DrawPlanned(const Draw& draw, Gl::Program*& current);
     void DrawSky();
-    void DrawOpaque();
-    void DrawTransparent();
+    void Draw3D();
     void DrawUi();
     void Evict();
     ~State();
@@ -210,6 +198,25 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error) {
     glGenBuffers(1, &s.quadEbo);
     glGenVertexArrays(1, &s.emptyVao);
 
+    GLint maxSize = 2048;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    s.morphWidth = std::min(2048, maxSize);
+    s.morphMaxRows = maxSize;
+    glGenTextures(1, &s.morphMap);
+    glBindTexture(GL_TEXTURE_2D, s.morphMap);
+    // Float texels are fetched, never filtered: nearest keeps the texture complete.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    for (const char* name : {"lit", "unlit", "liquid", "blobshadow"}) {
+        Gl::Program& p = *s.programs.at(name);
+        glUseProgram(p.Id());
+        glUniform1i(p.Location("_BaseMap"), 0);
+        glUniform1i(p.Location("u_MorphMap"), kMorphMapUnit);
+    }
+    glUseProgram(0);
+
     glGenVertexArrays(1, &s.particleVao);
     glGenBuffers(1, &s.particleVbo);
     glBindVertexArray(s.particleVao);
@@ -239,11 +246,11 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error) {
 
 GlRenderer::State::~State() {
     for (auto& [id, m] : meshes) {
-        const GLuint vaos[] = {m.vao, m.morphVao};
-        const GLuint buffers[] = {m.vbo, m.ebo, m.morphVbo};
-        glDeleteVertexArrays(2, vaos);
-        glDeleteBuffers(3, buffers);
+        const GLuint buffers[] = {m.vbo, m.ebo};
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(2, buffers);
     }
+    glDeleteTextures(1, &morphMap);
     for (auto& [id, t] : textures) glDeleteTextures(1, &t.texture);
     for (auto& [id, t] : targets) {
         glDeleteFramebuffers(1, &t.fbo);
@@ -389,7 +396,7 @@ void SetMeshAttributes(GLuint vbo) {
     SetAttribute(1, 3, kMeshStride, 3);
     SetAttribute(2, 2, kMeshStride, 6);
     SetAttribute(3, 4, kMeshStride, 8);
-    for (GLuint i = 0; i < 4; ++i) {
+    for (GLuint i = 0; i < kInstanceAttributes; ++i) {
         glEnableVertexAttribArray(4 + i);
         glVertexAttribDivisor(4 + i, 1);
     }
@@ -418,23 +425,8 @@ MeshGpu& GlRenderer::State::Upload(const Mesh& mesh) {
                  mesh.indices.data(), GL_STATIC_DRAW);
     gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
     gpu.version = mesh.Version();
+    gpu.content = MeshContentHash(mesh);
     return gpu;
-}
-
-void GlRenderer::State::UploadMorph(const Mesh& mesh, MeshGpu& gpu, std::span<const float> w) {
-    if (gpu.morphVao == 0) {
-        glGenVertexArrays(1, &gpu.morphVao);
-        glGenBuffers(1, &gpu.morphVbo);
-        glBindVertexArray(gpu.morphVao);
-        SetMeshAttributes(gpu.morphVbo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
-    }
-    mesh.ApplyBlendShapes(w, morphPositions, morphNormals);
-    Interleave(mesh, morphPositions, morphNormals, scratch);
-    glBindVertexArray(gpu.morphVao);
-    glBindBuffer(GL_ARRAY_BUFFER, gpu.morphVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(float)),
-                 scratch.data(), GL_STREAM_DRAW);
 }
 
 GLuint GlRenderer::State::TextureFor(const Texture* texture) {
@@ -537,30 +529,6 @@ void GlRenderer::State::SetFrameUniforms(Gl::Program& p) {
     glUniform1i(p.Location("_BaseMap"), 0);
 }
 
-void GlRenderer::State::ApplyMaterial(Gl::Program& p, const Material& material,
-                                      const std::string& shader) {
-    for (const PropertyDefault& d : ShaderProperties(shader)) {
-        const GLint location = p.Location(d.name);
-        switch (d.kind) {
-            case PropertyKind::Float:
-                if (location >= 0) glUniform1f(location, material.GetFloat(d.name, d.value.x));
-                break;
-            case PropertyKind::Vector:
-                if (location >= 0)
-                    glUniform4fv(location, 1, glm::value_ptr(material.GetColor(d.name, d.value)));
-                break;
-            case PropertyKind::Texture: {
-                const Texture* t = material.GetTexture(d.name).get();
-                glActiveTexture(GL_TEXTURE0);
-                glBindTexture(GL_TEXTURE_2D, TextureFor(t));
-                const GLint has = p.Location("u_HasBaseMap");
-                if (has >= 0) glUniform1f(has, t ? 1.0f : 0.0f);
-                break;
-            }
-        }
-    }
-}
-
 void GlRenderer::State::SetBlend(BlendMode mode) {
     if (mode == BlendMode::Opaque) {
         glDisable(GL_BLEND);
@@ -575,26 +543,220 @@ void GlRenderer::State::SetBlend(BlendMode mode) {
 }
 
 // --- 3. EndFrame ------------------------------------------------------------------------
-void GlRenderer::State::DrawMesh(const DrawItem& item, std::uint32_t instanceOffset,
-                                 std::uint32_t instanceCount) {
-    MeshGpu& gpu = Upload(*item.mesh);
-    GLuint vao = gpu.vao;
-    if (item.weightCount > 0) {
-        UploadMorph(*item.mesh, gpu,
-                    std::span<const float>(weights).subspan(item.weightOffset, item.weightCount));
-        vao = gpu.morphVao;
+namespace {
+// Which RenderStats::calls field a draw counts under.
+int& KindCounter(DrawCallKinds& calls, const DrawKey& key, const Material& m) {
+    if (key.shader == BatchShader::Particles) return calls.particles;
+    if (key.morphed) return calls.blendShapes;
+    if (!m.IsTransparent()) return calls.opaque;
+    if (key.shader == BatchShader::BlobShadow) return calls.shadows;
+    if (key.shader == BatchShader::Unlit && key.texture != 0) return calls.labels;
+    return calls.transparent;
+}
+
+glm::vec3 ParticleCentre(const std::vector<float>& vertices, std::uint32_t first,
+                         std::uint32_t count) {
+    glm::vec3 centre(0.0f);
+    for (std::uint32_t q = 0; q < count; ++q) {
+        const float* v = &vertices[(static_cast<std::size_t>(first + q) * 4) * kParticleStride];
+        centre += glm::vec3(v[0], v[1], v[2]);
     }
-    glBindVertexArray(vao);
+    return centre / static_cast<float>(count);
+}
+
+// The box the camera-facing quads of `count` particles from `first` can cover, whatever
+// their rotation.
+Bounds ParticleBounds(const std::vector<float>& vertices, std::uint32_t first,
+                      std::uint32_t count) {
+    Bounds box;
+    for (std::uint32_t q = 0; q < count; ++q) {
+        const float* v = &vertices[(static_cast<std::size_t>(first + q) * 4) * kParticleStride];
+        const glm::vec3 centre(v[0], v[1], v[2]);
+        const glm::vec3 reach(0.5f * std::abs(v[5]) * 1.4143f);
+        box.Encapsulate(Bounds::FromCenterExtents(centre, reach));
+    }
+    return box;
+}
+}  // namespace
+
+// Sorts the frame's submits into draws (see DrawBatching.h): opaque meshes by key, then the
+// transparent meshes and particle systems back to front by the distance of their centre to
+// the camera; lays out the instance buffer, the particle buffer and the morph map in draw
+// order, so that every draw reads one contiguous range.
+void GlRenderer::State::Plan() {
+    std::vector<DrawKey> opaqueKeys;
+    std::vector<std::uint32_t> opaqueItems;
+    std::vector<DrawKey> itemKeys(draws.size());
+    std::vector<TransparentItem> transparent;
+    std::size_t morphVertices = 0;
+    const std::size_t morphCapacity =
+        static_cast<std::size_t>(morphWidth) * static_cast<std::size_t>(morphMaxRows) / 2;
+    for (std::uint32_t i = 0; i < draws.size(); ++i) {
+        const DrawItem& d = draws[i];
+        bool morphed = d.weightCount > 0;
+        if (morphed && morphVertices + d.mesh->VertexCount() > morphCapacity) {
+            if (!warnedMorphFull) Log::Warning("GlRenderer: too many blend-shaped vertices");
+            warnedMorphFull = true;
+            morphed = false;  // drawn in its rest shape
+        }
+        if (morphed) morphVertices += d.mesh->VertexCount();
+        itemKeys[i] = KeyOf(*d.mesh, *d.material, morphed);
+        itemKeys[i].mesh = Upload(*d.mesh).content;  // equal meshes made apart share a draw
+        if (!d.material->IsTransparent()) {
+            opaqueItems.push_back(i);
+            opaqueKeys.push_back(itemKeys[i]);
+            continue;
+        }
+        const glm::vec3 centre = glm::vec3(d.model * glm::vec4(d.mesh->GetBounds().Center(), 1.0f));
+        transparent.push_back({glm::length(centre - camera.position), false, i});
+    }
+    for (std::uint32_t i = 0; i < particleBatches.size(); ++i) {
+        const ParticleBatch& b = particleBatches[i];
+        const glm::vec3 centre = ParticleCentre(particleVertices, b.firstParticle, b.count);
+        transparent.push_back({glm::length(centre - camera.position), true, i});
+    }
+    std::stable_sort(
+        transparent.begin(), transparent.end(),
+        [](const TransparentItem& a, const TransparentItem& b) { return a.distance > b.distance; });
+
+    plan.clear();
+    instanceData.clear();
+    sortedParticles.clear();
+    morphTexels.clear();
+    std::uint32_t morphCursor = 0;  // vertices in the morph map so far
+    const auto addMesh = [&](std::uint32_t item, bool startsDraw) {
+        const DrawItem& d = draws[item];
+        const DrawKey& key = itemKeys[item];
+        if (startsDraw) {
+            plan.push_back(
+                {key, item, static_cast<std::uint32_t>(instanceData.size()), 0, morphCursor});
+        }
+        ++plan.back().count;
+        instanceData.push_back(PackInstance(*d.material, d.model));
+        if (!key.morphed) return;
+        d.mesh->ApplyBlendShapes(
+            std::span<const float>(weights).subspan(d.weightOffset, d.weightCount), morphPositions,
+            morphNormals);
+        for (std::size_t v = 0; v < morphPositions.size(); ++v) {
+            morphTexels.emplace_back(morphPositions[v], 0.0f);
+            morphTexels.emplace_back(morphNormals[v], 0.0f);
+        }
+        morphCursor += static_cast<std::uint32_t>(morphPositions.size());
+    };
+
+    const std::vector<std::uint32_t> order = OpaqueOrder(opaqueKeys);
+    std::vector<DrawKey> sortedKeys;
+    for (std::uint32_t i : order) sortedKeys.push_back(opaqueKeys[i]);
+    for (const KeyRun& run : Runs(sortedKeys)) {
+        for (std::uint32_t k = run.begin; k < run.end; ++k)
+            addMesh(opaqueItems[order[k]], k == run.begin);
+    }
+    opaqueDraws = plan.size();
+
+    sortedKeys.clear();
+    std::vector<ScreenRect> rects;
+    const glm::mat4 viewProjection = camera.projection * camera.view;
+    for (const TransparentItem& t : transparent) {
+        if (t.particles) {
+            const ParticleBatch& b = particleBatches[t.index];
+            sortedKeys.push_back(ParticleKeyOf(*b.material));
+            rects.push_back(ProjectBounds(
+                ParticleBounds(particleVertices, b.firstParticle, b.count), viewProjection));
+        } else {
+            const DrawItem& d = draws[t.index];
+            const DrawKey& key = itemKeys[t.index];
+            sortedKeys.push_back(key);
+            rects.push_back(CoverOf(*d.mesh, *d.material, viewProjection * d.model, key.morphed));
+        }
+    }
+    for (const TransparentGroup& group : GroupTransparent(sortedKeys, rects)) {
+        for (std::size_t k = 0; k < group.items.size(); ++k) {
+            const TransparentItem& t = transparent[group.items[k]];
+            if (!t.particles) {
+                addMesh(t.index, k == 0);
+                continue;
+            }
+            const ParticleBatch& b = particleBatches[t.index];
+            const auto first =
+                static_cast<std::uint32_t>(sortedParticles.size() / (4 * kParticleStride));
+            if (k == 0) plan.push_back({group.key, t.index, first, 0, 0});
+            plan.back().count += b.count;
+            const glm::vec4 tint = ParticleTint(*b.material);
+            const std::size_t from =
+                static_cast<std::size_t>(b.firstParticle) * 4 * kParticleStride;
+            const std::size_t floats = static_cast<std::size_t>(b.count) * 4 * kParticleStride;
+            for (std::size_t v = from; v < from + floats; v += kParticleStride) {
+                const float* src = &particleVertices[v];
+                sortedParticles.insert(sortedParticles.end(), src, src + 7);
+                for (int c = 0; c < 4; ++c) sortedParticles.push_back(src[7 + c] * tint[c]);
+            }
+        }
+    }
+}
+
+void GlRenderer::State::UploadMorphMap() {
+    if (morphTexels.empty()) return;
+    const auto width = static_cast<std::size_t>(morphWidth);
+    const std::size_t rows = (morphTexels.size() + width - 1) / width;
+    morphTexels.resize(rows * width, glm::vec4(0.0f));
+    glActiveTexture(GL_TEXTURE0 + kMorphMapUnit);
+    glBindTexture(GL_TEXTURE_2D, morphMap);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, morphWidth, static_cast<GLsizei>(rows), 0, GL_RGBA,
+                 GL_FLOAT, morphTexels.data());
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GlRenderer::State::DrawPlanned(const Draw& draw, Gl::Program*& current) {
+    const bool particles = draw.key.shader == BatchShader::Particles;
+    const Material& material =
+        particles ? *particleBatches[draw.item].material : *draws[draw.item].material;
+    Gl::Program* program = ProgramFor(ShaderName(draw.key.shader));
+    if (program != current) {
+        SetFrameUniforms(*program);
+        current = program;
+    }
+    const Texture* texture =
+        draw.key.texture != 0 ? material.GetTexture("_BaseMap").get() : nullptr;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, TextureFor(texture));
+    SetBlend(draw.key.blend);
+    if (draw.key.cull)
+        glEnable(GL_CULL_FACE);
+    else
+        glDisable(GL_CULL_FACE);
+    ++pending.drawCalls;
+    ++KindCounter(pending.calls, draw.key, material);
+    if (particles) {
+        glUniform1f(program->Location("u_HasBaseMap"), texture ? 1.0f : 0.0f);
+        glBindVertexArray(particleVao);
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(draw.count * 6), GL_UNSIGNED_INT,
+            ByteOffset(static_cast<std::size_t>(draw.firstInstance) * 6 * sizeof(std::uint32_t)));
+        pending.triangles += static_cast<long long>(draw.count) * 2;
+        return;
+    }
+    const Mesh& mesh = *draws[draw.item].mesh;
+    if (draw.key.shader == BatchShader::Liquid) {
+        const Bounds& b = mesh.GetBounds();
+        glUniform3fv(program->Location("u_BoundsMin"), 1, glm::value_ptr(b.min));
+        glUniform3fv(program->Location("u_BoundsMax"), 1, glm::value_ptr(b.max));
+    }
+    glUniform1i(program->Location("u_MorphVertices"),
+                draw.key.morphed ? static_cast<GLint>(mesh.VertexCount()) : 0);
+    glUniform1i(program->Location("u_MorphBase"), static_cast<GLint>(draw.morphBase));
+    MeshGpu& gpu = Upload(mesh);
+    glBindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-    for (GLuint i = 0; i < 4; ++i) {
+    for (GLuint i = 0; i < kInstanceAttributes; ++i) {
         glVertexAttribPointer(
-            4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
-            ByteOffset(instanceOffset * sizeof(glm::mat4) + i * sizeof(glm::vec4)));
+            4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+            ByteOffset(draw.firstInstance * sizeof(InstanceData) + i * sizeof(glm::vec4)));
     }
     glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(instanceCount));
-    ++pending.drawCalls;
-    pending.triangles += static_cast<long long>(gpu.indexCount / 3) * instanceCount;
+                            static_cast<GLsizei>(draw.count));
+    if (draw.count > 1) ++pending.instancedBatches;
+    pending.triangles += static_cast<long long>(gpu.indexCount / 3) * draw.count;
 }
 
 void GlRenderer::State::DrawSky() {
@@ -612,155 +774,36 @@ void GlRenderer::State::DrawSky() {
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++pending.drawCalls;
+    ++pending.calls.sky;
     ++pending.triangles;
 }
 
-namespace {
-bool NeedsCulling(const Material& m) {
-    return !m.DoubleSided() && m.Shader() != "liquid";
-}
-}  // namespace
-
-void GlRenderer::State::DrawOpaque() {
-    std::vector<std::uint32_t> order;
-    std::vector<TransparentItem> transparent;
-    for (std::uint32_t i = 0; i < draws.size(); ++i) {
-        const DrawItem& d = draws[i];
-        if (!d.material->IsTransparent()) {
-            order.push_back(i);
-            continue;
-        }
-        const glm::vec3 centre = glm::vec3(d.model * glm::vec4(d.mesh->GetBounds().Center(), 1.0f));
-        transparent.push_back({glm::length(centre - camera.position), false, i});
-    }
-    for (std::uint32_t i = 0; i < particleBatches.size(); ++i) {
-        const ParticleBatch& b = particleBatches[i];
-        glm::vec3 centre(0.0f);
-        for (std::uint32_t q = 0; q < b.count; ++q) {
-            const float* v = &particleVertices[(static_cast<std::size_t>(b.firstParticle + q) * 4) *
-                                               kParticleStride];
-            centre += glm::vec3(v[0], v[1], v[2]);
-        }
-        centre /= static_cast<float>(b.count);
-        transparent.push_back({glm::length(centre - camera.position), true, i});
-    }
-    // Group identical (shader, material, mesh) so each group is one instanced draw.
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const DrawItem& x = draws[a];
-        const DrawItem& y = draws[b];
-        if (x.material->Shader() != y.material->Shader())
-            return x.material->Shader() < y.material->Shader();
-        if (x.material->Id() != y.material->Id()) return x.material->Id() < y.material->Id();
-        if (x.mesh->Id() != y.mesh->Id()) return x.mesh->Id() < y.mesh->Id();
-        return a < b;
-    });
-    std::stable_sort(
-        transparent.begin(), transparent.end(),
-        [](const TransparentItem& a, const TransparentItem& b) { return a.distance > b.distance; });
-
-    instanceData.clear();
-    for (std::uint32_t i : order) instanceData.push_back(draws[i].model);
-    for (const TransparentItem& t : transparent) {
-        if (!t.particles) instanceData.push_back(draws[t.index].model);
-    }
+void GlRenderer::State::Draw3D() {
+    Plan();
+    static_assert(sizeof(InstanceData) == sizeof(float) * 4 * kInstanceAttributes);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(glm::mat4)),
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(instanceData.size() * sizeof(InstanceData)),
                  instanceData.empty() ? nullptr : instanceData.data(), GL_STREAM_DRAW);
+    if (!sortedParticles.empty()) {
+        EnsureQuadIndices(sortedParticles.size() / (4 * kParticleStride));
+        glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(sortedParticles.size() * sizeof(float)),
+                     sortedParticles.data(), GL_STREAM_DRAW);
+    }
+    UploadMorphMap();
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    SetBlend(BlendMode::Opaque);
-
     Gl::Program* current = nullptr;
-    const Material* applied = nullptr;
-    std::uint32_t cursor = 0;
-    for (std::size_t i = 0; i < order.size();) {
-        const DrawItem& first = draws[order[i]];
-        std::size_t j = i + 1;
-        if (first.weightCount == 0) {
-            while (j < order.size() && draws[order[j]].material == first.material &&
-                   draws[order[j]].mesh->Id() == first.mesh->Id() &&
-                   draws[order[j]].weightCount == 0) {
-                ++j;
-            }
-        }
-        Gl::Program* program = ProgramFor(first.material->Shader());
-        if (program != current) {
-            SetFrameUniforms(*program);
-            current = program;
-            applied = nullptr;
-        }
-        if (applied != first.material) {
-            ApplyMaterial(*program, *first.material, first.material->Shader());
-            applied = first.material;
-        }
-        if (NeedsCulling(*first.material))
-            glEnable(GL_CULL_FACE);
-        else
-            glDisable(GL_CULL_FACE);
-        if (first.material->Shader() == "liquid") {
-            const Bounds& b = first.mesh->GetBounds();
-            glUniform3fv(program->Location("u_BoundsMin"), 1, glm::value_ptr(b.min));
-            glUniform3fv(program->Location("u_BoundsMax"), 1, glm::value_ptr(b.max));
-        }
-        const auto count = static_cast<std::uint32_t>(j - i);
-        DrawMesh(first, cursor, count);
-        if (count > 1) ++pending.instancedBatches;
-        cursor += count;
-        i = j;
-    }
-
-    // Transparent meshes and particle systems, back to front.
-    glDepthMask(GL_FALSE);
-    bool particlesUploaded = false;
-    for (const TransparentItem& t : transparent) {
-        if (!t.particles) {
-            const DrawItem& d = draws[t.index];
-            Gl::Program* program = ProgramFor(d.material->Shader());
-            if (program != current) {
-                SetFrameUniforms(*program);
-                current = program;
-            }
-            ApplyMaterial(*program, *d.material, d.material->Shader());
-            SetBlend(d.material->Blend());
-            if (NeedsCulling(*d.material))
-                glEnable(GL_CULL_FACE);
-            else
-                glDisable(GL_CULL_FACE);
-            if (d.material->Shader() == "liquid") {
-                const Bounds& b = d.mesh->GetBounds();
-                glUniform3fv(program->Location("u_BoundsMin"), 1, glm::value_ptr(b.min));
-                glUniform3fv(program->Location("u_BoundsMax"), 1, glm::value_ptr(b.max));
-            }
-            DrawMesh(d, cursor++, 1);
-            continue;
-        }
-        const ParticleBatch& b = particleBatches[t.index];
-        if (!particlesUploaded) {
-            EnsureQuadIndices(particleVertices.size() / (4 * kParticleStride));
-            glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
-            glBufferData(GL_ARRAY_BUFFER,
-                         static_cast<GLsizeiptr>(particleVertices.size() * sizeof(float)),
-                         particleVertices.data(), GL_STREAM_DRAW);
-            particlesUploaded = true;
-        }
-        Gl::Program* program = programs.at("particles").get();
-        if (program != current) {
-            SetFrameUniforms(*program);
-            current = program;
-        }
-        ApplyMaterial(*program, *b.material, "particles");
-        SetBlend(b.material->Blend() == BlendMode::Opaque ? BlendMode::Alpha : b.material->Blend());
-        glDisable(GL_CULL_FACE);
-        glBindVertexArray(particleVao);
-        glDrawElements(
-            GL_TRIANGLES, static_cast<GLsizei>(b.count * 6), GL_UNSIGNED_INT,
-            ByteOffset(static_cast<std::size_t>(b.firstParticle) * 6 * sizeof(std::uint32_t)));
-        ++pending.drawCalls;
-        pending.triangles += static_cast<long long>(b.count) * 2;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        // Transparent meshes and particles test against the depth but leave it as it is.
+        if (i == opaqueDraws) glDepthMask(GL_FALSE);
+        DrawPlanned(plan[i], current);
     }
     glDepthMask(GL_TRUE);
 }
@@ -769,12 +812,8 @@ void GlRenderer::State::DrawUi() {
     if (uiQuads.empty()) return;
     std::vector<float>& v = scratch;
     v.clear();
-    struct Batch {
-        const Texture* texture;
-        std::uint32_t firstQuad, count;
-    };
-    std::vector<Batch> batches;
-    std::uint32_t quadCount = 0;
+    uiBatches.Clear();
+    for (const UiQuad& q : uiQuads) uiBatches.Add(q.texture, {q.min, q.max});
     auto emit = [&](const UiQuad& q, glm::vec2 a, glm::vec2 b, glm::vec2 uva, glm::vec2 uvb) {
         const glm::vec2 size = q.max - q.min;
         const glm::vec2 corners[4] = {{a.x, a.y}, {b.x, a.y}, {a.x, b.y}, {b.x, b.y}};
@@ -805,32 +844,41 @@ void GlRenderer::State::DrawUi() {
                                              q.dissolveEdge.a};
             v.insert(v.end(), values, values + kUiStride);
         }
-        if (batches.empty() || batches.back().texture != q.texture)
-            batches.push_back({q.texture, quadCount, 0});
-        ++batches.back().count;
-        ++quadCount;
     };
-    for (const UiQuad& q : uiQuads) {
-        const bool sliced =
-            q.texture && (q.slice.x > 0 || q.slice.y > 0 || q.slice.z > 0 || q.slice.w > 0);
-        if (!sliced) {
-            emit(q, q.min, q.max, {q.uv.x, q.uv.y}, {q.uv.z, q.uv.w});
-            continue;
-        }
-        // Nine pieces: borders keep their pixel size, the middle stretches.
-        const float xs[4] = {q.min.x, q.min.x + q.slice.x, q.max.x - q.slice.z, q.max.x};
-        const float ys[4] = {q.min.y, q.min.y + q.slice.y, q.max.y - q.slice.w, q.max.y};
-        const float us[4] = {q.uv.x, q.uv.x + q.sliceUv.x, q.uv.z - q.sliceUv.z, q.uv.z};
-        const float vs[4] = {q.uv.y, q.uv.y + q.sliceUv.y, q.uv.w - q.sliceUv.w, q.uv.w};
-        for (int j = 0; j < 3; ++j) {
-            for (int i = 0; i < 3; ++i) {
-                if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
-                emit(q, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]},
-                     {us[i + 1], vs[j + 1]});
+    // The vertices go in draw order: each draw's quads in turn (a sliced quad emits up to
+    // nine pieces).
+    struct Range {
+        const Texture* texture;
+        std::uint32_t firstQuad, count;
+    };
+    std::vector<Range> ranges;
+    const auto pieces = [&] { return static_cast<std::uint32_t>(v.size() / (4 * kUiStride)); };
+    for (const UiBatch& batch : uiBatches.Batches()) {
+        ranges.push_back({batch.texture, pieces(), 0});
+        for (std::uint32_t index : batch.quads) {
+            const UiQuad& q = uiQuads[index];
+            const bool sliced =
+                q.texture && (q.slice.x > 0 || q.slice.y > 0 || q.slice.z > 0 || q.slice.w > 0);
+            if (!sliced) {
+                emit(q, q.min, q.max, {q.uv.x, q.uv.y}, {q.uv.z, q.uv.w});
+                continue;
+            }
+            // Nine pieces: borders keep their pixel size, the middle stretches.
+            const float xs[4] = {q.min.x, q.min.x + q.slice.x, q.max.x - q.slice.z, q.max.x};
+            const float ys[4] = {q.min.y, q.min.y + q.slice.y, q.max.y - q.slice.w, q.max.y};
+            const float us[4] = {q.uv.x, q.uv.x + q.sliceUv.x, q.uv.z - q.sliceUv.z, q.uv.z};
+            const float vs[4] = {q.uv.y, q.uv.y + q.sliceUv.y, q.uv.w - q.sliceUv.w, q.uv.w};
+            for (int j = 0; j < 3; ++j) {
+                for (int i = 0; i < 3; ++i) {
+                    if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+                    emit(q, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]},
+                         {us[i + 1], vs[j + 1]});
+                }
             }
         }
+        ranges.back().count = pieces() - ranges.back().firstQuad;
     }
-    EnsureQuadIndices(quadCount);
+    EnsureQuadIndices(v.size() / (4 * kUiStride));
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(),
                  GL_STREAM_DRAW);
@@ -845,12 +893,14 @@ void GlRenderer::State::DrawUi() {
     SetBlend(BlendMode::Alpha);
     glBindVertexArray(uiVao);
     glActiveTexture(GL_TEXTURE0);
-    for (const Batch& b : batches) {
+    for (const Range& b : ranges) {
+        if (b.count == 0) continue;  // only slices of no size
         glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture));
         glDrawElements(
             GL_TRIANGLES, static_cast<GLsizei>(b.count * 6), GL_UNSIGNED_INT,
             ByteOffset(static_cast<std::size_t>(b.firstQuad) * 6 * sizeof(std::uint32_t)));
         ++pending.drawCalls;
+        ++pending.calls.ui;
         pending.triangles += static_cast<long long>(b.count) * 2;
     }
 }
@@ -858,10 +908,9 @@ void GlRenderer::State::DrawUi() {
 void GlRenderer::State::Evict() {
     for (auto it = meshes.begin(); it != meshes.end();) {
         if (it->second.lastFrame + kEvictAfterFrames < frame) {
-            const GLuint vaos[] = {it->second.vao, it->second.morphVao};
-            const GLuint buffers[] = {it->second.vbo, it->second.ebo, it->second.morphVbo};
-            glDeleteVertexArrays(2, vaos);
-            glDeleteBuffers(3, buffers);
+            const GLuint buffers[] = {it->second.vbo, it->second.ebo};
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(2, buffers);
             it = meshes.erase(it);
         } else {
             ++it;
@@ -904,7 +953,7 @@ void GlRenderer::EndFrame() {
     }
     glClear(clear);
     if (s.camera.clear == ClearMode::SkyGradient) s.DrawSky();
-    s.DrawOpaque();
+    s.Draw3D();
     s.DrawUi();
     glBindVertexArray(0);
     glUseProgram(0);

@@ -6,11 +6,14 @@
 //   SubmitUI → EndFrame().
 // - Everything handed to Submit* (meshes, materials, textures) must stay alive until
 //   EndFrame; nothing is drawn before it. Particle and UI spans are copied.
-// - Opaque submits are grouped by (mesh, material) and drawn instanced, so repeated
-//   objects cost one draw call per pair; transparent submits (material blend not
-//   Opaque) and particle systems are drawn after them, back to front by the distance
-//   of their centre to the camera. UI quads come last, in submission order.
-// - Blend-shape weights (index = shape of the mesh) are applied per submit.
+// - Opaque submits of one mesh and one material state (shader, base texture, blend, sides)
+//   are drawn instanced, whatever their colours, flash or offsets, so repeated objects
+//   cost one draw call (see DrawBatching.h); transparent submits (material blend not
+//   Opaque) and particle systems are drawn after them, back to front by the distance of
+//   their centre to the camera, sharing draws only where that changes no pixel. UI quads
+//   come last, in submission order.
+// - Blend-shape weights (index = shape of the mesh) are applied per submit; blend-shaped
+//   submits of one mesh and state share a draw as well.
 // - A frame with a RenderTarget draws into it instead of the screen; a frame without
 //   one covers `viewportSize` pixels of the window's drawable.
 // - ReadPixels() returns the last screen frame (after EndFrame, before the swap).

@@ -1,7 +1,9 @@
 #pragma once
 // UiQuad: one screen-space rectangle for UI and text, in pixels from the bottom-left
 // of the frame (y up). Quads are drawn in submission order over the 3D scene with
-// alpha blending; consecutive quads with the same texture share a draw call.
+// alpha blending. Quads of one texture share a draw call, and a quad moves into an earlier
+// draw of its texture only past quads it does not cover, so the picture is that of the
+// submission order (quads without a texture fit any draw).
 //
 // - `texture` null draws the colour alone; `uv` is (u0, v0, u1, v1) into the texture.
 // - `cornerRadius` (pixels) rounds the corners with an anti-aliased edge.

@@ -24,50 +24,85 @@ namespace {
     "    return clamp((d - u_FogRange.x) / (u_FogRange.y - u_FogRange.x), 0.0, 1.0);\n" \
     "}\n"
 
-// What the mesh vertex shader hands every mesh fragment shader.
-#define ZORBIT_MESH_VARYINGS \
-    "in vec3 v_WorldPos;\n"  \
-    "in vec3 v_Normal;\n"    \
-    "in vec2 v_Uv;\n"        \
-    "in vec4 v_Color;\n"     \
-    "in vec3 v_ObjectPos;\n"
+// What the mesh vertex shader hands every mesh fragment shader. The material's values
+// arrive per instance (so that submits of one mesh with different colours or flash factors
+// share a draw), flat across the primitive:
+//   v_BaseColor  _BaseColor
+//   v_BlinkColor _BlinkColor
+//   v_Params     _BlinkFactor; _RimPower (lit) / _Factor (liquid) / _Softness (blob shadow);
+//                _Wobble.x, _Wobble.z (liquid)
+//   v_Extra      _RimColor (lit) / _SurfaceColor (liquid)
+#define ZORBIT_MESH_VARYINGS       \
+    "in vec3 v_WorldPos;\n"        \
+    "in vec3 v_Normal;\n"          \
+    "in vec2 v_Uv;\n"              \
+    "in vec4 v_Color;\n"           \
+    "in vec3 v_ObjectPos;\n"       \
+    "flat in vec4 v_BaseColor;\n"  \
+    "flat in vec4 v_BlinkColor;\n" \
+    "flat in vec4 v_Params;\n"     \
+    "flat in vec4 v_Extra;\n"
 
-// Mesh vertex stage shared by lit, unlit and liquid. _Offset.w pushes vertices along
-// their normal (puff-up effects); _Offset.xy scrolls the uvs.
+// Mesh vertex stage shared by lit, unlit, liquid and blob shadows. The instance's offset
+// (_Offset) .w pushes vertices along their normal (puff-up effects), .xy scrolls the uvs.
+// With u_MorphVertices > 0 (the mesh's vertex count) the positions and normals come from
+// u_MorphMap instead: the blend-shaped vertices of every instance of the draw, two texels a
+// vertex (position, normal), instance after instance from vertex u_MorphBase on.
 const char* kMeshVertex = ZORBIT_FRAME_UNIFORMS R"(
 layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec3 a_Normal;
 layout(location = 2) in vec2 a_Uv;
 layout(location = 3) in vec4 a_Color;
 layout(location = 4) in mat4 a_Model;
-uniform vec4 _Offset;
+layout(location = 8) in vec4 a_BaseColor;
+layout(location = 9) in vec4 a_BlinkColor;
+layout(location = 10) in vec4 a_Params;
+layout(location = 11) in vec4 a_Offset;
+layout(location = 12) in vec4 a_Extra;
+uniform int u_MorphVertices;
+uniform int u_MorphBase;
+uniform highp sampler2D u_MorphMap;
 out vec3 v_WorldPos;
 out vec3 v_Normal;
 out vec2 v_Uv;
 out vec4 v_Color;
 out vec3 v_ObjectPos;
+flat out vec4 v_BaseColor;
+flat out vec4 v_BlinkColor;
+flat out vec4 v_Params;
+flat out vec4 v_Extra;
+vec4 MorphTexel(int index) {
+    int width = textureSize(u_MorphMap, 0).x;
+    return texelFetch(u_MorphMap, ivec2(index % width, index / width), 0);
+}
 void main() {
-    vec3 p = a_Position + a_Normal * _Offset.w;
+    vec3 position = a_Position;
+    vec3 normal = a_Normal;
+    if (u_MorphVertices > 0) {
+        int texel = (u_MorphBase + gl_InstanceID * u_MorphVertices + gl_VertexID) * 2;
+        position = MorphTexel(texel).xyz;
+        normal = MorphTexel(texel + 1).xyz;
+    }
+    vec3 p = position + normal * a_Offset.w;
     vec4 world = a_Model * vec4(p, 1.0);
     v_WorldPos = world.xyz;
-    v_Normal = transpose(inverse(mat3(a_Model))) * a_Normal;
-    v_Uv = a_Uv + _Offset.xy;
+    v_Normal = transpose(inverse(mat3(a_Model))) * normal;
+    v_Uv = a_Uv + a_Offset.xy;
     v_Color = a_Color;
-    v_ObjectPos = a_Position;
+    v_ObjectPos = position;
+    v_BaseColor = a_BaseColor;
+    v_BlinkColor = a_BlinkColor;
+    v_Params = a_Params;
+    v_Extra = a_Extra;
     gl_Position = u_Proj * u_View * world;
 }
 )";
 
 const char* kLitFragment = ZORBIT_FRAME_UNIFORMS ZORBIT_MESH_VARYINGS R"(
-uniform vec4 _BaseColor;
 uniform sampler2D _BaseMap;
-uniform vec4 _BlinkColor;
-uniform float _BlinkFactor;
-uniform vec4 _RimColor;
-uniform float _RimPower;
 out vec4 o_Color;
 void main() {
-    vec4 albedo = _BaseColor * texture(_BaseMap, v_Uv) * v_Color;
+    vec4 albedo = v_BaseColor * texture(_BaseMap, v_Uv) * v_Color;
     vec3 n = normalize(v_Normal);
     if (!gl_FrontFacing) n = -n;
     vec3 toLight = -normalize(u_LightDir);
@@ -77,25 +112,22 @@ void main() {
     float diffuse = smoothstep(-0.35, 0.75, dot(n, toLight));
     vec3 light = mix(u_Ambient, u_LightColor, diffuse);
     vec3 color = albedo.rgb * light;
-    float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), _RimPower);
-    color += _RimColor.rgb * _RimColor.a * rim;
+    float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), v_Params.y);
+    color += v_Extra.rgb * v_Extra.a * rim;
     color = mix(color, u_FogColor.rgb, FogAmount(v_WorldPos));
     // The flash sits on top of everything so it reads at any distance.
-    color = mix(color, _BlinkColor.rgb, clamp(_BlinkFactor, 0.0, 1.0));
+    color = mix(color, v_BlinkColor.rgb, clamp(v_Params.x, 0.0, 1.0));
     o_Color = vec4(color, albedo.a);
 }
 )";
 
 const char* kUnlitFragment = ZORBIT_FRAME_UNIFORMS ZORBIT_MESH_VARYINGS R"(
-uniform vec4 _BaseColor;
 uniform sampler2D _BaseMap;
-uniform vec4 _BlinkColor;
-uniform float _BlinkFactor;
 out vec4 o_Color;
 void main() {
-    vec4 albedo = _BaseColor * texture(_BaseMap, v_Uv) * v_Color;
+    vec4 albedo = v_BaseColor * texture(_BaseMap, v_Uv) * v_Color;
     vec3 color = mix(albedo.rgb, u_FogColor.rgb, FogAmount(v_WorldPos));
-    color = mix(color, _BlinkColor.rgb, clamp(_BlinkFactor, 0.0, 1.0));
+    color = mix(color, v_BlinkColor.rgb, clamp(v_Params.x, 0.0, 1.0));
     o_Color = vec4(color, albedo.a);
 }
 )";
@@ -103,52 +135,45 @@ void main() {
 // Liquid: the mesh is filled up to _Factor of its object-space height; _Wobble.xz tilts
 // the surface. Back faces seen through the cut show the flat top in _SurfaceColor.
 const char* kLiquidFragment = ZORBIT_FRAME_UNIFORMS ZORBIT_MESH_VARYINGS R"(
-uniform vec4 _BaseColor;
-uniform vec4 _SurfaceColor;
-uniform float _Factor;
-uniform vec4 _Wobble;
-uniform vec4 _BlinkColor;
-uniform float _BlinkFactor;
 uniform vec3 u_BoundsMin;
 uniform vec3 u_BoundsMax;
 out vec4 o_Color;
 void main() {
     vec3 size = max(u_BoundsMax - u_BoundsMin, vec3(1e-4));
     vec3 rel = (v_ObjectPos - u_BoundsMin) / size;
-    float level = _Factor + _Wobble.x * (rel.x - 0.5) + _Wobble.z * (rel.z - 0.5);
+    float level = v_Params.y + v_Params.z * (rel.x - 0.5) + v_Params.w * (rel.z - 0.5);
     if (rel.y > level) discard;
     vec3 color;
     if (!gl_FrontFacing) {
-        color = _SurfaceColor.rgb;
+        color = v_Extra.rgb;
     } else {
         vec3 n = normalize(v_Normal);
         float diffuse = smoothstep(-0.35, 0.75, dot(n, -normalize(u_LightDir)));
-        color = _BaseColor.rgb * v_Color.rgb * mix(u_Ambient, u_LightColor, diffuse);
+        color = v_BaseColor.rgb * v_Color.rgb * mix(u_Ambient, u_LightColor, diffuse);
         // A bright band just under the surface line.
         float band = smoothstep(level - 0.06, level - 0.015, rel.y);
-        color = mix(color, _SurfaceColor.rgb, band);
+        color = mix(color, v_Extra.rgb, band);
     }
     color = mix(color, u_FogColor.rgb, FogAmount(v_WorldPos));
-    color = mix(color, _BlinkColor.rgb, clamp(_BlinkFactor, 0.0, 1.0));
-    o_Color = vec4(color, _BaseColor.a);
+    color = mix(color, v_BlinkColor.rgb, clamp(v_Params.x, 0.0, 1.0));
+    o_Color = vec4(color, v_BaseColor.a);
 }
 )";
 
 // Blob shadow: a soft dark disc over the mesh's uv square.
 const char* kBlobShadowFragment = ZORBIT_FRAME_UNIFORMS ZORBIT_MESH_VARYINGS R"(
-uniform vec4 _BaseColor;
-uniform float _Softness;
 out vec4 o_Color;
 void main() {
     float r = length(v_Uv * 2.0 - 1.0);
-    float a = 1.0 - smoothstep(1.0 - clamp(_Softness, 0.01, 1.0), 1.0, r);
-    a *= _BaseColor.a * (1.0 - FogAmount(v_WorldPos));
-    o_Color = vec4(_BaseColor.rgb, a);
+    float a = 1.0 - smoothstep(1.0 - clamp(v_Params.y, 0.01, 1.0), 1.0, r);
+    a *= v_BaseColor.a * (1.0 - FogAmount(v_WorldPos));
+    o_Color = vec4(v_BaseColor.rgb, a);
 }
 )";
 
 // Particles: each vertex carries its particle's centre and a corner; the quad is
-// built facing the camera.
+// built facing the camera. The colour is the particle's times its material's _BaseColor,
+// multiplied in before upload so that systems of one texture share a draw.
 const char* kParticleVertex = ZORBIT_FRAME_UNIFORMS R"(
 layout(location = 0) in vec3 a_Center;
 layout(location = 1) in vec4 a_Corner;  // corner xy in -1..1, size, rotation (radians)
@@ -173,12 +198,11 @@ const char* kParticleFragment = ZORBIT_FRAME_UNIFORMS R"(
 in vec2 v_Uv;
 in vec4 v_Color;
 in vec3 v_WorldPos;
-uniform vec4 _BaseColor;
 uniform sampler2D _BaseMap;
 uniform float u_HasBaseMap;
 out vec4 o_Color;
 void main() {
-    vec4 c = v_Color * _BaseColor;
+    vec4 c = v_Color;
     if (u_HasBaseMap > 0.5) {
         c *= texture(_BaseMap, v_Uv);
     } else {

@@ -10,6 +10,10 @@ set_tests_properties(
   DebugUiOnGl.TheShownWindowDrawsOverTheFrameOnGles
   SceneRenderSmoke.ComponentSceneOnGlCore
   SceneRenderSmoke.ComponentSceneOnGles
+  BatchingOnGl.InstancesKeepTheirOwnLooksOnGlCore
+  BatchingOnGl.InstancesKeepTheirOwnLooksOnGles
+  BatchingOnGl.OrderIsKeptOnGlCore
+  BatchingOnGl.OrderIsKeptOnGles
   GameRenderSmoke.TheMainMenuShowsTheRunnerOnHisTrackUnderTheHud
   GateLookTest.APairReadsGoodAndBadAtAGlanceFromTheRunnersCamera
   GateLookTest.MoneyAndEvolveGatesShowTheirLabels
