@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ struct ReplayCase {
     std::string falls;
     std::string survivors;
 };
+
+// Failure messages and the test list name a case by its sides, not by its bytes.
+void PrintTo(const ReplayCase& c, std::ostream* os) {
+    *os << c.crowd << " against " << c.enemies;
+}
 
 class FightReplayTest : public testing::TestWithParam<ReplayCase> {
 protected:
