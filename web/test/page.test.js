@@ -150,7 +150,8 @@ test('the page plays on a phone-sized touch screen and keeps its progress', asyn
     const ready = await whenMenuReady(page, () => page.goto(address));
     console.log(`# ${ready.text}`);
     console.log(`# main menu interactive ${ready.pageMs} ms after the page was asked for`);
-    await sleep(500);
+    // The steering hint fades in over the menu's first second: compare the menu after that.
+    await sleep(1500);
     const menu = await shot(page, 'web-menu');
     await sleep(1000);
     const menuLater = await shot(page, 'web-menu-later');
@@ -202,7 +203,11 @@ test('the page plays on a phone-sized touch screen and keeps its progress', asyn
     assert.ok(pause.differing < 0.01, `the hidden page played on (${pause.differing})`);
     assert.ok(resume.differing > 0.02, `the shown page stayed paused (${resume.differing})`);
 
-    // Progress stored in the page comes back after a reload, and the game plays from it.
+    // Progress stored in the page comes back after a reload, and the game plays from it. The
+    // page is hidden first, so the paused run collects no coin that would write over the seeded
+    // values before the reload.
+    await setHidden(true);
+    await sleep(300);
     const before = await storedProgress(page);
     const prefix = Object.keys(before).length
       ? Object.keys(before)[0].replace(/(CURRENTLEVEL|MONEY)$/, '')
