@@ -105,7 +105,8 @@ function whenMenuReady(page, go) {
     const timer = setTimeout(() => reject(new Error('no interactive main menu in time')), readyTimeoutMs);
     const onConsole = (message) => {
       const text = message.text();
-      if (!text.includes('zorbit: startup:')) return;
+      // The start-up trace prints a line per step; the last one names the interactive menu.
+      if (!text.includes('zorbit: startup:') || !text.includes('main menu interactive')) return;
       clearTimeout(timer);
       page.off('console', onConsole);
       resolve({ text, pageMs: Date.now() - started });
