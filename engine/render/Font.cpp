@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <string>
 
 #include <stb_truetype.h>
@@ -62,6 +64,15 @@ bool HasSoundTableDirectory(const std::vector<unsigned char>& b) {
 }
 
 }  // namespace
+
+std::shared_ptr<const Font> Font::Shared(const std::string& path) {
+    static std::mutex guard;
+    static std::map<std::string, std::shared_ptr<const Font>> loaded;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto found = loaded.find(path);
+    if (found == loaded.end()) found = loaded.emplace(path, Load(path)).first;
+    return found->second;
+}
 
 std::unique_ptr<Font> Font::Load(const std::string& path, float bakePixelHeight) {
     if (!(bakePixelHeight >= 1.0f)) {

@@ -6,6 +6,9 @@
 // Load() fails (returns null, one warning in the log) when the file is missing or is
 // not a font. FindDefaultPath() honours an override, then ZORBIT_FONT, then the DejaVu
 // Sans faces of fonts-dejavu-core; it returns an empty string when none exists.
+// Shared(path) is Load(path) at the default bake height done once per file and kept for the
+// process (null, with the loader's one warning, when it fails), so every label drawing the same
+// face shares one atlas; it may be called from any thread.
 
 #include <memory>
 #include <string>
@@ -28,6 +31,7 @@ public:
 
     static std::string FindDefaultPath(const std::string& overridePath = {});
     static std::unique_ptr<Font> Load(const std::string& path, float bakePixelHeight = 64.0f);
+    static std::shared_ptr<const Font> Shared(const std::string& path);
     ~Font();
 
     const std::shared_ptr<Texture>& AtlasTexture() const { return _atlas; }

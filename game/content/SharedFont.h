@@ -5,7 +5,7 @@
 //
 // Contract: SharedFont(path) is the font at Engine::Font::FindDefaultPath(path), loaded on the
 // first call for that file and kept for the process; null (one warning from the loader, on the
-// first call only) when there is no font there. Main thread only.
+// first call only) when there is no font there. Any thread (Engine::Font::Shared keeps it).
 
 #include <memory>
 #include <string>

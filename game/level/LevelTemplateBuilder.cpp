@@ -199,10 +199,10 @@ struct FinalTrackLook {
         white->SetColor("_BaseColor", glm::vec4(1.0f));
         return white;
     }();
+    // The face the game's other labels use, not a second bake of it.
     std::shared_ptr<const Engine::Font> font = [] {
         const std::string path = Engine::Font::FindDefaultPath();
-        return std::shared_ptr<const Engine::Font>(path.empty() ? nullptr
-                                                                : Engine::Font::Load(path));
+        return path.empty() ? nullptr : Engine::Font::Shared(path);
     }();
 };
 
