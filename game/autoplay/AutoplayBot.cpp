@@ -146,6 +146,7 @@ void AutoplayBot::Enter(State state) {
             _crowdTaken = false;
             _levelStart = Engine::Time::GetTime();
             _startMoney = storage.Money.Value();
+            _startLevelend = storage.CurrentLevelendNumber.Value();
             break;
         case State::Game:
             // Counted from the run's start: what the menu spent on upgrades is not the level's.
@@ -165,6 +166,8 @@ void AutoplayBot::Enter(State state) {
                 _current->result = data.Result;
                 _current->reward = data.LevelReward;
             }
+            // Filling a boss is what moves the stored counter on.
+            _current->bossFilled = storage.CurrentLevelendNumber.Value() > _startLevelend;
             _reportDue = true;
             break;
         default: break;

@@ -114,6 +114,7 @@ private:
     bool _reportDue = false;
     float _levelStart = 0.0f;
     int _startMoney = 0;
+    int _startLevelend = 0;  // the stored final-track counter when the level was loaded
 };
 
 }  // namespace Zorbit

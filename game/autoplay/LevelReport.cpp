@@ -24,7 +24,10 @@ std::string LevelReport::ToString() const {
                   static_cast<double>(seconds));
     return "level " + std::to_string(levelIndex) + " " + (fight ? "fight" : "final-track") + " " +
            outcome + " reward " + std::to_string(reward) + " crowd " + std::to_string(crowd) +
-           " stages " + stageText + " coins " + std::to_string(coins) + tail;
+           " stages " + stageText + " coins " + std::to_string(coins) + tail +
+           (fight        ? ""
+            : bossFilled ? " boss filled"
+                         : " boss unfilled");
 }
 
 }  // namespace Zorbit

@@ -20,9 +20,11 @@ struct LevelReport {
     float progress = 0.0f;    // how far along the start track the runner came, 0..1
     float seconds = 0.0f;     // simulated (scaled) game time of the level
     bool finished = true;     // false: the level did not reach its result in time
+    bool bossFilled = false;  // a final track's crowd reached its boss and the runner filled it
 
     bool Complete() const { return finished && LevelResultOptionExtensions::IsSucces(result); }
-    // One line: "level 3 final-track complete reward 120 crowd 7 stages 5,2 coins 145 ...".
+    // One line: "level 3 final-track complete reward 120 crowd 7 stages 5,2 coins 145 ...";
+    // a final-track line ends with "boss filled" or "boss unfilled".
     std::string ToString() const;
 };
 

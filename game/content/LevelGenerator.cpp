@@ -740,28 +740,48 @@ Json Arena(Draws& draws, int d, int heads) {
     return arena;
 }
 
+// The last position of a row holding `obstacles` obstacles when every `chestInterval`-th
+// position (1-based multiples) holds a chest instead.
+int LastPositionFor(int obstacles, int chestInterval) {
+    int last = 0;
+    int placed = 1;  // position 0 is always an obstacle
+    while (placed < obstacles) {
+        ++last;
+        if (last % chestInterval != 0) ++placed;
+    }
+    return last;
+}
+
 Json FinalTracks(Draws& draws, int d, int heads) {
     constexpr float kLength = 85.0f;  // every level's final tracks are this long
     constexpr float kRowEnd = 56.0f;  // the crowd stops drinking 20 units before the boss
+    constexpr double kMaxSpacing = 7.0;
     constexpr std::array<int, 8> kBosses = {9, 10, 11, 12, 13, 14, 15, 16};
     const int count = d < 3 ? 1 : (d < 10 ? 2 : 3);
     Json tracks = Json::array();
     for (int k = 0; k < count; ++k) {
-        int obstacles = 8 + d / 2 + 4 * k;
-        if (k == 0) obstacles = std::min(obstacles, heads);  // the whole crowd gets through
-        obstacles = Clamp(obstacles, 4, 24);
+        // Each obstacle costs the leader a stage or its life: a crowd the size a good run brings
+        // holds out to the boss; later tracks of a level, met once earlier bosses were filled,
+        // ask for more. The first track never asks more than the level has heads.
+        int obstacles = 1 + d / 2 + 2 * k;
+        if (k == 0) obstacles = std::min(obstacles, heads);
+        obstacles = Clamp(obstacles, 2, 24);
+        // At least one chest stands between the obstacles, however short the row.
+        const int chestInterval = Clamp(6 - k - d / 10, 3, std::max(3, obstacles - 1));
+        const int last = LastPositionFor(obstacles, chestInterval);
         const double start = 8.0;
-        const double spacing = std::min(5.0, Round((kRowEnd - start) / obstacles, 0.1));
+        const double spacing =
+            last == 0 ? kMaxSpacing : std::min(kMaxSpacing, Round((kRowEnd - start) / last, 0.1));
         const int planes = Clamp(4 + k + d / 12, 4, 6);
         const double step = std::floor((52.0 - 10.0) / (planes - 1));
         Json multipliers = Json::array();
         for (int i = 0; i < planes; ++i) multipliers.push_back(static_cast<int>(10 + step * i));
         Json track;
         track["boss"] = draws.Pick(kBosses);
-        track["obstacles"] = obstacles;
+        track["obstacles"] = last;
         track["obstacleStart"] = start;
         track["obstacleSpacing"] = spacing;
-        track["chestInterval"] = Clamp(6 - k - d / 10, 3, obstacles);
+        track["chestInterval"] = chestInterval;
         track["multipliers"] = std::move(multipliers);
         tracks.push_back(std::move(track));
     }

@@ -185,7 +185,8 @@ constexpr float kPlaneLength = 2.0f;  // along the lane
 constexpr float kPlaneThickness = 0.08f;
 constexpr float kPlaneLabelHeight = 1.4f;
 constexpr float kPlaneLabelSize = 1.1f;
-const glm::vec3 kObstacleSize(1.4f, 1.2f, 1.0f);
+// Small enough that a shrunk head reads next to it; the start scale grows the later ones.
+const glm::vec3 kObstacleSize(0.8f, 0.6f, 0.6f);
 const glm::vec4 kObstacleColor(0.55f, 0.47f, 0.86f, 1.0f);
 const glm::vec4 kPlaneColor(0.32f, 0.78f, 0.52f, 1.0f);
 const glm::vec4 kPlaneLabelColor(1.0f, 1.0f, 1.0f, 1.0f);
@@ -252,7 +253,7 @@ FinalTrack& BuildFinalTrack(GameObject& root, const LevelLook& look, int index, 
     auto& track = lane.AddComponent<FinalTrack>();
     const float bossZ = length - LevelGeometry::kBossFromEnd;
     track._prepareCameraOverview =
-        &Pose(lane, "PrepareCameraOverview", glm::vec3(0.0f, 9.0f, -12.0f), glm::vec3(0, 0, 4));
+        &Pose(lane, "PrepareCameraOverview", glm::vec3(0.0f, 6.0f, -8.0f), glm::vec3(0, 0, 4));
     // The boss's forward runs along the lane: the crowd's drink point and the runner's place
     // in front of the boss are measured backwards from it along that forward.
     track._bossHeadPlace =

@@ -68,8 +68,8 @@ public:
     glm::vec3 _overviewOffset{0.0f, 22.0f, -14.0f};
     glm::vec3 _overviewRotation{52.0f, 0.0f, 0.0f};
     // Final-track framing relative to the followed transform.
-    glm::vec3 _finalTrackOffset{0.0f, 12.0f, -12.5f};
-    glm::vec3 _finalTrackRotation{38.0f, 0.0f, 0.0f};
+    glm::vec3 _finalTrackOffset{0.0f, 9.0f, -9.0f};
+    glm::vec3 _finalTrackRotation{35.0f, 0.0f, 0.0f};
     float _overviewDuration = 2.0f;
     float _resetDuration = 0.8f;
     bool _overviewLevel = true;

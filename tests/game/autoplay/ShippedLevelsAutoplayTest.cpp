@@ -1,5 +1,6 @@
 // Every shipped level is played headless by the autoplay bot, each from its own fresh progress:
-// steered, every one is completed; not steered, the hazards of the later levels end runs.
+// steered, every one is completed (a final track's boss filled); not steered, the hazards of the
+// later levels end runs.
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,11 @@ TEST_P(ShippedLevelAutoplay, TheSteeringBotCompletesTheLevel) {
     EXPECT_EQ(report.levelIndex, GetParam());
     EXPECT_TRUE(report.Complete()) << report.ToString();
     EXPECT_GT(report.reward, 0) << report.ToString();
+    // From a fresh install the level's first final track is played: a crowd the bot gathers
+    // holds out past its obstacles, and the runner sprays the boss full.
+    if (!report.fight) {
+        EXPECT_TRUE(report.bossFilled) << report.ToString();
+    }
 }
 
 std::vector<int> ShippedLevels() {

@@ -66,6 +66,22 @@ std::vector<std::string> BlockedRows(const json& level) {
     return blocked;
 }
 
+// A final track's row: positions 0..obstacles, every chestInterval-th (from the first multiple
+// on) a chest, the rest obstacles.
+struct Row {
+    int obstacles = 0;
+    int chests = 0;
+};
+Row RowOf(const json& track) {
+    Row row;
+    const int interval = track["chestInterval"];
+    for (int i = 0; i <= track["obstacles"].get<int>(); ++i) {
+        const bool chest = i > 0 && interval > 0 && i % interval == 0;
+        (chest ? row.chests : row.obstacles) += 1;
+    }
+    return row;
+}
+
 class GeneratedLevelTest : public testing::TestWithParam<int> {};
 
 TEST_P(GeneratedLevelTest, ALevelOfEveryDifficultyPassesTheContentCheck) {
@@ -96,6 +112,20 @@ TEST_P(GeneratedLevelTest, ALevelOfEveryDifficultyPassesTheContentCheck) {
         EXPECT_EQ(rewards, recipe.RewardHeadId ? 1 : 0);
         EXPECT_EQ(BlockedRows(level), std::vector<std::string>{}) << "rows without a way past";
         EXPECT_GE(level["arena"]["enemies"].size(), 2u);
+        // The first final track asks no more stages of the crowd than the level has heads; each
+        // later one asks more; a row of four obstacles or more holds a chest.
+        int previous = 0;
+        for (const json& track : level["finalTracks"]["tracks"]) {
+            const Row row = RowOf(track);
+            if (previous == 0) {
+                EXPECT_LE(row.obstacles, Count(level, "PlaceholderHead"));
+            }
+            EXPECT_GT(row.obstacles, previous) << track.dump();
+            if (row.obstacles >= 4) {
+                EXPECT_GE(row.chests, 1) << track.dump();
+            }
+            previous = row.obstacles;
+        }
     }
 }
 
