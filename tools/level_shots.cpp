@@ -9,6 +9,7 @@
 // the run, so the whole track can be seen; --every sets the time between shots (default 2 s).
 // Exit status 0 when the level reached its result screen, 1 otherwise.
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -65,16 +66,21 @@ int main(int argc, char** argv) {
     const int framesPerShot = static_cast<int>(every * 60.0f + 0.5f);
     auto& pursue = s.Game().Container().Resolve<Zorbit::PursueService>();
     Zorbit::GameStorage& storage = s.Game().Storage();
-    for (int shot = 0; shot < 200; ++shot) {
+    // The result screen builds up over its first seconds: shots go on that long after it opens.
+    const int resultShots = std::max(1, static_cast<int>(3.0f / every + 0.5f));
+    int resultShotsLeft = resultShots;
+    for (int shot = 0; shot < 200 + resultShots; ++shot) {
         char name[32];
         std::snprintf(name, sizeof name, "%03d.png", shot);
         s.Shot(name);
         std::printf("  t=%.1fs progress=%.2f crowd=%zu money=%d\n", shot * every,
                     s.Agent().Percent().Value(), pursue.Count(), storage.Money.Value());
-        if (s.Game().Flow().CurrentState() == State::Result) return 0;
-        for (int f = 0; f < framesPerShot && s.Game().Flow().CurrentState() != State::Result; ++f) {
+        const bool result = s.Game().Flow().CurrentState() == State::Result;
+        if (result && --resultShotsLeft < 0) return 0;
+        for (int f = 0; f < framesPerShot; ++f) {
             s.Frames(1);
             s.CloseFinishedAdvert();
+            if (!result && s.Game().Flow().CurrentState() == State::Result) break;
         }
     }
     return 1;
