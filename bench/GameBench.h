@@ -17,6 +17,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/FrameEvents.h"
 #include "engine/core/GameObject.h"
@@ -80,6 +81,15 @@ inline constexpr int kTrackLevel = 23;
 inline constexpr int kFightLevel = 22;
 // The phone-sized screen the render benchmark draws at; the camera uses it headless too.
 inline constexpr glm::ivec2 kScreen{540, 960};
+
+// Every clip of the shared sound bank made, as the executable has them made on its worker from
+// start-up on: otherwise the first frame to play each sound would synthesize it inside the
+// timed window. Once per process; call before timing.
+inline void MakeSounds() {
+    const Engine::SoundBank& bank = Engine::SoundBank::Shared();
+    while (bank.MakeNext()) {
+    }
+}
 
 class Game {
 public:

@@ -24,6 +24,7 @@ namespace {
 using Bench::State;
 
 void BM_GameSceneStart(benchmark::State& state) {
+    Bench::MakeSounds();
     for (auto _ : state) {
         Bench::Game game;
         benchmark::DoNotOptimize(game.Current());
@@ -32,12 +33,14 @@ void BM_GameSceneStart(benchmark::State& state) {
 BENCHMARK(BM_GameSceneStart)->Unit(benchmark::kMillisecond);
 
 void BM_MainMenuFrame(benchmark::State& state) {
+    Bench::MakeSounds();
     Bench::Game game;
     for (auto _ : state) Engine::HeadlessLoop::Step(*game.scene);
 }
 BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_RunFrame(benchmark::State& state) {
+    Bench::MakeSounds();
     Bench::Game game;
     if (!game.StartRun()) state.SkipWithError("the run did not start");
     for (auto _ : state) {
@@ -49,6 +52,7 @@ void BM_RunFrame(benchmark::State& state) {
 BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond)->Iterations(400);
 
 void BM_LevelRebuild(benchmark::State& state) {
+    Bench::MakeSounds();
     Bench::Game game;
     auto& flow = game.game->Flow();
     for (auto _ : state) {
@@ -71,6 +75,7 @@ struct Moment {
 };
 
 void PlayMoment(benchmark::State& state, const Moment& moment) {
+    Bench::MakeSounds();
     Bench::FrameWindow all;
     std::map<std::string, double> atStart, atEnd;
     for (auto _ : state) {

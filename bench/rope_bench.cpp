@@ -1,6 +1,7 @@
-// The runner's hose: one simulation step of a 30-point rope, and the whole per-frame hose update
-// (pinned points follow the gun, one step, the line, the path and the tube mesh). Each also
-// counts the heap allocations of a step ("allocs/step"), which must stay 0.
+// The runner's hose: one simulation step of a 30-point rope; a frame of the hose that is not
+// drawn (pinned points follow the gun, one step, the line); and a drawn frame, which adds the
+// path and the tube mesh its renderer asks for. Each also counts the heap allocations of a step
+// ("allocs/step", "allocs/frame"), which must stay 0.
 
 #include <benchmark/benchmark.h>
 
@@ -16,9 +17,9 @@
 #include "engine/core/Transform.h"
 #include "engine/host/HeadlessLoop.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/shooting/BaseRope.h"
 #include "game/shooting/RopeSimulator.h"
+#include "game/shooting/RopeTubeRenderer.h"
 
 namespace {
 std::atomic<long> gAllocations{0};
@@ -68,7 +69,9 @@ void RopeStep(benchmark::State& state) {
 }
 BENCHMARK(RopeStep);
 
-void HoseFrame(benchmark::State& state) {
+// A frame of the hose, and with `drawn` the tube its renderer then asks for (as the scene
+// renderer does when it culls).
+void HoseFrames(benchmark::State& state, bool drawn) {
     Engine::Time::Reset();
     Engine::Scene scene;
     Engine::Transform& gun = scene.CreateGameObject("Gun").GetTransform();
@@ -76,7 +79,7 @@ void HoseFrame(benchmark::State& state) {
     Engine::GameObject& hose = scene.CreateGameObject("Hose");
     hose.SetActive(false);
     hose.AddComponent<Engine::LineRenderer>();
-    auto& tube = hose.AddComponent<Engine::MeshRenderer>();
+    auto& tube = hose.AddComponent<Zorbit::RopeTubeRenderer>();
     auto& rope = hose.AddComponent<Zorbit::BaseRope>();
     rope._target = &gun;
     rope._pointCount = kPoints;
@@ -84,7 +87,10 @@ void HoseFrame(benchmark::State& state) {
     rope._tubeGenerator.sides = 8;
     rope._tubeGenerator.rings = 60;
     hose.SetActive(true);
-    Engine::HeadlessLoop::RunFrames(scene, 3);
+    for (int i = 0; i < 3; ++i) {
+        Engine::HeadlessLoop::Step(scene);
+        benchmark::DoNotOptimize(tube.WorldBounds());
+    }
     float z = 0.0f;
     long frames = 0;
     const long before = gAllocations.load();
@@ -92,11 +98,21 @@ void HoseFrame(benchmark::State& state) {
         z += 0.1f;
         gun.SetPosition({0.8f * std::sin(z), 1.0f, z});
         Engine::HeadlessLoop::Step(scene);
+        if (drawn) benchmark::DoNotOptimize(tube.WorldBounds());
         ++frames;
     }
     state.counters["allocs/frame"] =
         static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
 }
+
+void HoseFrame(benchmark::State& state) {
+    HoseFrames(state, false);
+}
 BENCHMARK(HoseFrame);
+
+void HoseFrameDrawn(benchmark::State& state) {
+    HoseFrames(state, true);
+}
+BENCHMARK(HoseFrameDrawn);
 
 }  // namespace

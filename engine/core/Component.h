@@ -9,7 +9,10 @@
 //   OnEnable   each time it becomes active-and-enabled; the first time right after Awake.
 //   Start      once, before its first Update, in the script step of the first frame in which it
 //              is active-and-enabled, but never in the step during which it was added.
-//   Update, LateUpdate   every frame while active-and-enabled, once started.
+//   Update, LateUpdate   every frame while active-and-enabled, once started. A component whose
+//              type has no Update (or no LateUpdate) of its own is found out by its first
+//              call and not called for it again; so overrides never call these two of the base
+//              (they are private here, which keeps it so).
 //   OnDisable  when it stops being active-and-enabled: its object or an ancestor deactivated,
 //              SetEnabled(false), or destroyed while active-and-enabled.
 //   OnDestroy  once, in the end-of-frame destroy step, after OnDisable; only for components whose
@@ -48,12 +51,16 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
 private:
+    // Reached only for a type that does not override them: the scene stops calling them.
+    virtual void Update() { _noUpdate = true; }
+    virtual void LateUpdate() { _noLateUpdate = true; }
+    // True once neither per-frame hook of this component needs calling.
+    bool WantsNoFrames() const { return _noUpdate && _noLateUpdate; }
+
     friend class GameObject;
     friend class Scene;
     friend void Destroy(Component&);
@@ -70,6 +77,8 @@ private:
     bool _started = false;
     bool _destroying = false;
     bool _destroyQueued = false;
+    bool _noUpdate = false;        // its type has no Update of its own
+    bool _noLateUpdate = false;    // nor LateUpdate
     std::uint64_t _birthStep = 0;  // the scene's script step counter when added
 };
 

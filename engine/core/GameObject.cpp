@@ -32,6 +32,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c._birthStep = _scene._scriptStep;
     c.SetName(GetName());
     _components.push_back(std::move(component));
+    _scene.WantsFrames(*this);
     c.Refresh();
 }
 
@@ -62,6 +63,8 @@ void GameObject::PropagateActive() {
             go._activeSelf && (parent == nullptr || parent->GetGameObject()._activeInHierarchy);
         if (now == go._activeInHierarchy) return;
         go._activeInHierarchy = now;
+        // The script passes leave inactive objects out; an active one is walked again.
+        if (now) go._scene.WantsFrames(go);
         changed.push_back({&go, go.GetAliveToken()});
         for (auto& child : go._transform._children) self(self, *child);
     };

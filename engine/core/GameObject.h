@@ -13,6 +13,7 @@
 //   enabled flag never matters to a query).
 // - Layer is 0..31; anything else throws std::out_of_range.
 
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -141,7 +142,9 @@ private:
     bool _activeInHierarchy = true;
     bool _suspended = false;
     bool _destroyQueued = false;
-    bool _freeing = false;  // its tree is being freed: the scene drops it from its registry
+    bool _freeing = false;      // its tree is being freed: the scene drops it from its registry
+    bool _onFrameList = false;  // walked by the scene's script passes
+    std::uint64_t _serial = 0;  // creation order in its scene
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -74,6 +75,7 @@ GameObject& Scene::Create(std::string name, Transform* parent, bool suspended) {
     std::unique_ptr<GameObject> owned(new GameObject(*this, std::move(name)));
     GameObject& go = *owned;
     go._suspended = suspended;
+    go._serial = ++_createdCount;
     go._transform._parent = parent;
     go._activeInHierarchy = parent == nullptr || parent->GetGameObject().ActiveInHierarchy();
     (parent ? parent->_children : _roots).push_back(std::move(owned));
@@ -146,39 +148,127 @@ void Scene::Frame() {
 }
 
 void Scene::RunScripts(ScriptPass pass) {
-    // Objects are never freed during these passes (only in the destroy step), so the registry
-    // only grows; indexing copes with growth. Objects created during the pass carry components
-    // born in this step, which are skipped anyway.
     if (pass == ScriptPass::Start) {
         if (!_startPending) return;
         _startPending = false;  // components enabled from here on set it again
     }
-    const std::size_t count = _registry.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        GameObject& go = *_registry[i];
-        if (!go.ActiveInHierarchy()) continue;
-        for (std::size_t j = 0; j < go._components.size(); ++j) {
-            Component& c = *go._components[j];
-            if (!c._activeAndEnabled) continue;
-            if (c._birthStep == _scriptStep) {
-                if (!c._started) _startPending = true;  // it starts with the next step
-                continue;
-            }
-            switch (pass) {
-                case ScriptPass::Start:
-                    if (!c._started) {
-                        c._started = true;
-                        c.Start();
-                    }
-                    break;
-                case ScriptPass::Update:
-                    if (c._started) c.Update();
-                    break;
-                case ScriptPass::LateUpdate:
-                    if (c._started) c.LateUpdate();
-                    break;
+    JoinFrameObjects();
+    // Only active objects with a component that may want a call are walked (a component not
+    // yet started always may); those whose components all turned out to want none, and
+    // inactive ones, leave the walk (the rest keep their order). Objects are never freed during
+    // these passes (only in the destroy step). An object that joins during a pass (activated,
+    // or given a component) is walked in this pass too when its place in creation order is
+    // still ahead, as a walk over every object would reach it.
+    FlagGuard walking(_inScriptPass);
+    _passSerial = 0;
+    std::size_t kept = 0;
+    std::size_t i = 0;
+    const std::size_t count = _frameObjects.size();
+    try {
+        for (; i < count; ++i) {
+            GameObject& go = *_frameObjects[i];
+            if (!_joinedInPass.empty()) RunJoinedBefore(go._serial, pass);
+            _passSerial = go._serial;
+            if (RunScriptsOn(go, pass)) {
+                _frameObjects[kept++] = &go;
+            } else {
+                go._onFrameList = false;
             }
         }
+        if (!_joinedInPass.empty()) RunJoinedBefore(UINT64_MAX, pass);
+    } catch (...) {
+        // A hook threw: the objects from the one it was at on stay in the walk.
+        const auto begin = _frameObjects.begin();
+        if (i < count) {
+            std::move(begin + static_cast<std::ptrdiff_t>(i), _frameObjects.end(),
+                      begin + static_cast<std::ptrdiff_t>(kept));
+            kept += count - i;
+        }
+        _frameObjects.resize(kept);
+        _joinedInPass.clear();
+        _joinedSorted = _joinedDone = 0;
+        throw;
+    }
+    _frameObjects.resize(kept);
+    _joinedInPass.clear();
+    _joinedSorted = _joinedDone = 0;
+}
+
+void Scene::RunJoinedBefore(std::uint64_t limit, ScriptPass pass) {
+    // _joinedInPass[0, _joinedDone) is behind the walk; the rest is sorted by creation up to
+    // _joinedSorted, and whatever joined since is sorted in when met.
+    const auto bySerial = [](const GameObject* a, const GameObject* b) {
+        return a->_serial < b->_serial;
+    };
+    for (;;) {
+        if (_joinedSorted < _joinedInPass.size()) {
+            std::sort(_joinedInPass.begin() + static_cast<std::ptrdiff_t>(_joinedDone),
+                      _joinedInPass.end(), bySerial);
+            _joinedSorted = _joinedInPass.size();
+        }
+        if (_joinedDone == _joinedInPass.size()) return;
+        GameObject& go = *_joinedInPass[_joinedDone];
+        if (go._serial >= limit) return;
+        ++_joinedDone;
+        if (go._serial <= _passSerial) continue;  // its place is behind the walk
+        _passSerial = go._serial;
+        RunScriptsOn(go, pass);  // it is in the walk from the next pass on, if it still wants
+    }
+}
+
+bool Scene::RunScriptsOn(GameObject& go, ScriptPass pass) {
+    if (!go.ActiveInHierarchy()) return false;  // back when it is active again
+    bool wantsFrames = false;
+    for (std::size_t j = 0; j < go._components.size(); ++j) {
+        Component& c = *go._components[j];
+        if (c._activeAndEnabled) {
+            if (c._birthStep == _scriptStep) {
+                if (!c._started) _startPending = true;  // it starts with the next step
+            } else {
+                switch (pass) {
+                    case ScriptPass::Start:
+                        if (!c._started) {
+                            c._started = true;
+                            c.Start();
+                        }
+                        break;
+                    case ScriptPass::Update:
+                        if (c._started && !c._noUpdate) c.Update();
+                        break;
+                    case ScriptPass::LateUpdate:
+                        if (c._started && !c._noLateUpdate) c.LateUpdate();
+                        break;
+                }
+            }
+        }
+        // Read again: the call may have added components to this object.
+        wantsFrames = wantsFrames || !go._components[j]->WantsNoFrames();
+    }
+    return wantsFrames;
+}
+
+void Scene::WantsFrames(GameObject& go) {
+    if (go._onFrameList) return;
+    go._onFrameList = true;
+    _frameObjectsJoining.push_back(&go);
+    if (_inScriptPass) _joinedInPass.push_back(&go);
+}
+
+void Scene::JoinFrameObjects() {
+    if (_frameObjectsJoining.empty()) return;
+    // Kept in creation order: mostly new objects, which go at the end.
+    const auto bySerial = [](const GameObject* a, const GameObject* b) {
+        return a->_serial < b->_serial;
+    };
+    std::sort(_frameObjectsJoining.begin(), _frameObjectsJoining.end(), bySerial);
+    const auto middle = static_cast<std::ptrdiff_t>(_frameObjects.size());
+    _frameObjects.insert(_frameObjects.end(), _frameObjectsJoining.begin(),
+                         _frameObjectsJoining.end());
+    _frameObjectsJoining.clear();
+    if (middle > 0 && bySerial(_frameObjects[static_cast<std::size_t>(middle)],
+                               _frameObjects[static_cast<std::size_t>(middle - 1)])) {
+        std::inplace_merge(_frameObjects.begin(), _frameObjects.begin() + middle,
+                           _frameObjects.end(), bySerial);
     }
 }
 
@@ -288,7 +378,10 @@ void Scene::FreeDestroyed() {
     _doomedObjects.clear();
     // The marked objects are still owned by `trees` here, so reading their mark is safe.
     if (!trees.empty()) {
-        std::erase_if(_registry, [](const GameObject* go) { return go->_freeing; });
+        const auto freeing = [](const GameObject* go) { return go->_freeing; };
+        std::erase_if(_registry, freeing);
+        std::erase_if(_frameObjects, freeing);
+        std::erase_if(_frameObjectsJoining, freeing);
     }
     components.clear();
     trees.clear();
@@ -322,6 +415,8 @@ void Scene::Clear() {
         if (!_roots.empty()) {
             Log::Error("Scene: destroy callbacks keep creating objects; freeing the rest as is");
             _registry.clear();
+            _frameObjects.clear();
+            _frameObjectsJoining.clear();
             _roots.clear();
         }
     }

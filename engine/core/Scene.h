@@ -96,6 +96,14 @@ private:
     GameObject& Create(std::string name, Transform* parent, bool suspended);
     GameObject& FinishInstantiate(GameObject& root, const BeforeAwake& beforeAwake);
     void RunScripts(ScriptPass pass);
+    // One object's part of a pass; false when none of its components wants frame calls.
+    bool RunScriptsOn(GameObject& go, ScriptPass pass);
+    // A component was added to `go`: it joins the script passes (if it is not in them).
+    void WantsFrames(GameObject& go);
+    void JoinFrameObjects();
+    // Runs the pass on the objects that joined during it and come before `limit` in creation
+    // order (and after the walk's place).
+    void RunJoinedBefore(std::uint64_t limit, ScriptPass pass);
     void ProcessDestroyQueue();
     // Runs the destroy callbacks of one target and remembers it for FreeDestroyed.
     void DestroyCallbacks(const Pending& entry);
@@ -113,6 +121,16 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<GameObject*> _registry;  // creation order; compacted in the destroy step
+    // The objects the script passes walk, in creation order: those with a component that may
+    // want Start, Update or LateUpdate. Added to through _frameObjectsJoining, between passes.
+    std::vector<GameObject*> _frameObjects;
+    std::vector<GameObject*> _frameObjectsJoining;
+    std::vector<GameObject*> _joinedInPass;  // joined during the running pass
+    std::size_t _joinedSorted = 0;           // see RunJoinedBefore
+    std::size_t _joinedDone = 0;
+    std::uint64_t _passSerial = 0;  // the creation serial of the object the pass is at
+    bool _inScriptPass = false;
+    std::uint64_t _createdCount = 0;  // objects ever created: the next one's serial
     std::vector<Pending> _destroyQueue;
     std::vector<GameObject*> _doomedObjects;    // callbacks done, waiting to be freed
     std::vector<Component*> _doomedComponents;  // ditto, single components

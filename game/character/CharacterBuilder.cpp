@@ -9,7 +9,6 @@
 #include "engine/physics/TriggerBody.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "game/character/Character.h"
@@ -23,6 +22,7 @@
 #include "game/shooting/GunTemplates.h"
 #include "game/shooting/Hose.h"
 #include "game/shooting/PrimitivePart.h"
+#include "game/shooting/RopeTubeRenderer.h"
 #include "game/shooting/ShootLine.h"
 #include "game/shooting/WaterGunView.h"
 #include "game/shooting/WaterGunsService.h"
@@ -128,7 +128,7 @@ void BuildHose(Engine::Transform& root, Engine::Transform& socket, ShootLine& sh
     auto material = std::make_shared<Engine::Material>("lit");
     material->SetColor("_BaseColor", kHose);
     material->SetColor("_RimColor", {1.0f, 1.0f, 1.0f, 0.35f});
-    auto& tube = object.AddComponent<Engine::MeshRenderer>(nullptr, material);
+    auto& tube = object.AddComponent<RopeTubeRenderer>(nullptr, material);
     auto& rope = object.AddComponent<BaseRope>();
     rope._pointCount = 26;
     rope._pointDistance = 0.28f;

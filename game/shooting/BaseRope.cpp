@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
+#include "game/shooting/RopeTubeRenderer.h"
 
 namespace Zorbit {
 
@@ -26,6 +26,7 @@ Engine::LineRenderer* BaseRope::Line() {
 
 void BaseRope::Awake() {
     InitRope();
+    if (_tubeRenderer) _tubeRenderer->SetRope(this);
     UpdateSpline();
 }
 
@@ -44,34 +45,69 @@ void BaseRope::InitRope() {
     }
     _rope.SetPoints(std::move(points));
     _positions.resize(static_cast<std::size_t>(_pointCount));
+    _pathStale = _tubeStale = true;
 }
 
 void BaseRope::LateUpdate() {
     _rope.Move(TargetPos() - _rope.FirstPoint().Position);
     _rope.Simulate();
-    UpdateSpline();
+    _pathStale = _tubeStale = true;
+    if (Engine::LineRenderer* line = Line()) {
+        CopyChain();
+        line->SetPositions(_positions);
+    }
+    // The scene renderer only asks a tube with something to draw: an empty one (a chain of
+    // length 0) is rebuilt here until it has.
+    if (_tube && _tube->indices.empty()) RebuildTube();
     if (_mesh) _mesh->SetPosition(_rope.FirstPoint().Position);
 }
 
+const Engine::SplinePath& BaseRope::Spline() {
+    if (_pathStale) RebuildPath();
+    return _spline;
+}
+
+const std::shared_ptr<Engine::Mesh>& BaseRope::TubeMesh() {
+    if (_tubeStale && _tube) RebuildTube();
+    return _tube;
+}
+
 void BaseRope::UpdateSpline() {
-    const auto points = _rope.Points();
-    for (std::size_t i = 0; i < points.size() && i < _positions.size(); ++i) {
-        _positions[i] = points[i].Position;
-    }
+    RebuildPath();
     if (Engine::LineRenderer* line = Line()) line->SetPositions(_positions);
-    _spline.AssignPoints(_positions);
     if (!_tubeRenderer) return;
-    Engine::TubeMesh::Generate(_spline, _tubeGenerator, _tubeData);
     if (!_tube) {
         _tube = std::make_shared<Engine::Mesh>();
         _tube->name = "Hose";
         _tubeRenderer->SetMesh(_tube);
     }
-    _tube->positions.assign(_tubeData.positions.begin(), _tubeData.positions.end());
-    _tube->normals.assign(_tubeData.normals.begin(), _tubeData.normals.end());
-    _tube->uvs.assign(_tubeData.uvs.begin(), _tubeData.uvs.end());
-    _tube->indices.assign(_tubeData.indices.begin(), _tubeData.indices.end());
+    RebuildTube();
+}
+
+void BaseRope::CopyChain() {
+    const auto points = _rope.Points();
+    for (std::size_t i = 0; i < points.size() && i < _positions.size(); ++i) {
+        _positions[i] = points[i].Position;
+    }
+}
+
+void BaseRope::RebuildPath() {
+    CopyChain();
+    _spline.AssignPoints(_positions);
+    _pathStale = false;
+}
+
+void BaseRope::RebuildTube() {
+    if (_pathStale) RebuildPath();
+    // The new tube goes into the arrays the mesh had before, which are then swapped in: no
+    // copy, and no allocation once both sets have grown to the tube's size.
+    Engine::TubeMesh::Generate(_spline, _tubeGenerator, _tubeData);
+    _tube->positions.swap(_tubeData.positions);
+    _tube->normals.swap(_tubeData.normals);
+    _tube->uvs.swap(_tubeData.uvs);
+    _tube->indices.swap(_tubeData.indices);
     _tube->MarkChanged();
+    _tubeStale = false;
 }
 
 }  // namespace Zorbit

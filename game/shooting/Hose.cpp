@@ -34,6 +34,11 @@ void Hose::OnDestroy() {
 }
 
 void Hose::SetForKey(int key, float factor, float offset, float size) {
+    SetKey(key, factor, offset, size);
+    ApplySizes();
+}
+
+void Hose::SetKey(int key, float factor, float offset, float size) {
     if (key < 0 || static_cast<std::size_t>(key) >= _sizeModifier.Keys.size()) {
         throw std::out_of_range("Hose::SetForKey: no size key " + std::to_string(key));
     }
@@ -41,10 +46,12 @@ void Hose::SetForKey(int key, float factor, float offset, float size) {
     k.Start = Engine::Mathf::Clamp(factor, _minMaxSpline.x, _minMaxSpline.y);
     k.End = Engine::Mathf::Clamp(factor + offset, _minMaxSpline.x, _minMaxSpline.y);
     k.Size = size;
-    if (_splineMesh) {
-        _sizeModifier.Apply(_splineMesh->_tubeGenerator.rings,
-                            _splineMesh->_tubeGenerator.sizeKeys);
-    }
+}
+
+void Hose::ApplySizes() {
+    if (!_splineMesh) return;
+    _sizeModifier.Apply(_splineMesh->_tubeGenerator.rings, _splineMesh->_tubeGenerator.sizeKeys);
+    _splineMesh->MarkTubeChanged();
 }
 
 void Hose::StartBulges() {
@@ -59,8 +66,10 @@ void Hose::BulgeStep() {
     const float offset = Engine::Mathf::Lerp(_minMaxOffset.x, _minMaxOffset.y, rate);
     const float size = _hoseSize.Evaluate(rate);
     const float progress = cooldown > 0.0f ? _elapsed / cooldown : 1.0f;
-    if (!_firstCycle) SetForKey(0, -progress, offset, size);
-    SetForKey(1, 1.0f - progress, offset, size);
+    // Both keys first, then one new profile for the tube.
+    if (!_firstCycle) SetKey(0, -progress, offset, size);
+    SetKey(1, 1.0f - progress, offset, size);
+    ApplySizes();
     _elapsed += Engine::Time::DeltaTime();
     if (_elapsed >= cooldown) _firstCycle = false;
     _elapsed = cooldown > 0.0f ? std::fmod(_elapsed, cooldown) : 0.0f;

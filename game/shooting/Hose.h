@@ -14,7 +14,7 @@
 //   key 1 moving for a cycle.
 // - SetForKey(key, factor, offset, size): the key's start := clamp(factor, _minMaxSpline), its
 //   end := clamp(factor + offset, _minMaxSpline), its size := size; then the rope's tube takes
-//   the new size profile (HoseSizeModifier) and shows it at the rope's next rebuild. The
+//   the new size profile (HoseSizeModifier) and shows it when it is next built (drawn). The
 //   modifier holds two keys from the start (both empty, at 0); a key beyond them is an error
 //   (std::out_of_range).
 // Set the fields before the hose wakes (build the object inactive, or in a template).
@@ -55,6 +55,8 @@ protected:
 private:
     void StartBulges();
     void BulgeStep();
+    void SetKey(int key, float factor, float offset, float size);
+    void ApplySizes();
 
     HoseSizeModifier _sizeModifier;
     float _elapsed = 0.0f;

@@ -13,6 +13,7 @@
 #include "game/shooting/BaseRope.h"
 #include "game/shooting/Hose.h"
 #include "game/shooting/HoseSizeModifier.h"
+#include "game/shooting/RopeTubeRenderer.h"
 #include "tests/game/shooting/ShootingFixture.h"
 
 namespace {
@@ -30,7 +31,7 @@ protected:
         rope->_pointCount = 5;
         rope->_target = &gun->GetTransform();
         rope->_tubeGenerator.rings = 11;
-        rope->_tubeRenderer = &object.AddComponent<Engine::MeshRenderer>();
+        rope->_tubeRenderer = &object.AddComponent<Zorbit::RopeTubeRenderer>();
         hose = &object.AddComponent<Zorbit::Hose>();
         hose->_shootable = line;
         hose->_splineMesh = rope;

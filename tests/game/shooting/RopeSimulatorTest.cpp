@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -10,11 +11,17 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/host/HeadlessLoop.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/spline/SplinePath.h"
+#include "engine/spline/TubeMesh.h"
 #include "game/shooting/BaseRope.h"
 #include "game/shooting/RopeSimulator.h"
+#include "game/shooting/RopeTubeRenderer.h"
+#include "tests/engine/render/RecordingRenderer.h"
 
 namespace {
 
@@ -125,7 +132,7 @@ protected:
         Engine::GameObject& hose = scene.CreateGameObject("Hose");
         hose.SetActive(false);
         hose.AddComponent<Engine::LineRenderer>();
-        tube = &hose.AddComponent<Engine::MeshRenderer>();
+        tube = &hose.AddComponent<Zorbit::RopeTubeRenderer>();
         rope = &hose.AddComponent<Zorbit::BaseRope>();
         rope->_target = gun;
         rope->_pointCount = 5;
@@ -139,7 +146,7 @@ protected:
 
     Engine::Scene scene;
     Engine::Transform* gun = nullptr;
-    Engine::MeshRenderer* tube = nullptr;
+    Zorbit::RopeTubeRenderer* tube = nullptr;
     Zorbit::BaseRope* rope = nullptr;
 };
 
@@ -165,6 +172,53 @@ TEST_F(BaseRopeTest, PinnedPointsFollowTheTargetRigidly) {
     EXPECT_NEAR(glm::distance(rope->Rope().LastPoint().Position, farEnd + glm::vec3(1.5f, 0, 4)),
                 0.0f, 1e-5f);
     EXPECT_NEAR(rope->Spline().Points().front().z, 4.0f, 1e-5f) << "the path follows the chain";
+}
+
+// The tube a renderer should get for the chain as it stands: a path through the chain's points
+// and the rope's tube settings, built here on their own.
+std::vector<glm::vec3> TubeOfChain(Zorbit::BaseRope& rope) {
+    std::vector<glm::vec3> chain;
+    for (const auto& point : rope.Rope().Points()) chain.push_back(point.Position);
+    Engine::SplinePath path;
+    path.AssignPoints(chain);
+    return Engine::TubeMesh::Generate(path, rope._tubeGenerator).positions;
+}
+
+TEST_F(BaseRopeTest, TheTubeIsBuiltWhenDrawnAndShowsTheChainAsItStandsThen) {
+    Engine::GameObject& eye = scene.CreateGameObject("Camera");
+    eye.GetTransform().SetPosition({0.0f, 1.0f, -10.0f});
+    eye.AddComponent<Engine::Camera>().SetMain(true);
+    EngineTest::RecordingRenderer recorder;
+    Engine::SceneRenderer renderer;
+    const auto drawn = [&]() -> std::vector<glm::vec3> {
+        EXPECT_TRUE(renderer.Render(scene, recorder));
+        const auto* submit = recorder.FindMesh(tube->GetMesh().get());
+        return submit ? submit->mesh->positions : std::vector<glm::vec3>{};
+    };
+    ASSERT_EQ(drawn(), TubeOfChain(*rope)) << "as built when the rope woke";
+
+    const std::uint64_t version = tube->GetMesh()->Version();
+    const std::vector<glm::vec3> before = tube->GetMesh()->positions;
+    for (int i = 0; i < 5; ++i) {
+        gun->SetPosition({0.3f * static_cast<float>(i), 1.0f, 0.5f * static_cast<float>(i)});
+        Engine::HeadlessLoop::RunFrames(scene, 1);
+    }
+    EXPECT_EQ(tube->GetMesh()->Version(), version) << "frames that are not drawn build no tube";
+    EXPECT_EQ(tube->GetMesh()->positions, before);
+
+    const std::vector<glm::vec3> moved = drawn();
+    EXPECT_NE(moved, before);
+    EXPECT_EQ(moved, TubeOfChain(*rope)) << "the draw shows where the chain is now";
+    const std::uint64_t rebuilt = tube->GetMesh()->Version();
+    EXPECT_EQ(drawn(), moved);
+    EXPECT_EQ(tube->GetMesh()->Version(), rebuilt) << "a second draw of one frame builds nothing";
+
+    // A new size profile without a frame in between: the next draw takes it.
+    rope->_tubeGenerator.sizeKeys = {{0.0f, 1.0f}, {1.0f, 3.0f}};
+    rope->MarkTubeChanged();
+    const std::vector<glm::vec3> swollen = drawn();
+    EXPECT_EQ(swollen, TubeOfChain(*rope));
+    EXPECT_NE(swollen, moved);
 }
 
 }  // namespace
