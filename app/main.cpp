@@ -64,6 +64,7 @@
 #include "game/storage/GameStorage.h"
 #include "platform/publisher/PublisherKit.h"
 
+#include "app/PageProbe.h"
 #include "app/StartupTask.h"
 
 namespace fs = std::filesystem;
@@ -435,6 +436,10 @@ int RunWindowed(const Zorbit::LaunchOptions& o) {
         game.Start();
         StartupTrace::Mark("services started (progress, first level)");
         shown = &game;
+#ifdef __EMSCRIPTEN__
+        // The page's test waits on the flow and reads where the runner stands.
+        scene.CreateGameObject("PageProbe").AddComponent<PageProbe>().Setup(game);
+#endif
         AutoplayTally tally;
         Zorbit::AutoplayBot* bot = nullptr;
         if (o.autoplayLevels) {

@@ -71,6 +71,8 @@ function(zorbit_web_executable)
   set(shell ${CMAKE_SOURCE_DIR}/web/shell.html)
   target_link_options(zorbit PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0
+    # Only a page runs it: the loader leaves out its paths for node, workers and shells.
+    -sENVIRONMENT=web
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
     "--js-library=${ZORBIT_WEB_NATIVE}/SdlLibraryNeeds.js"
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=zorbit_sdl_library_needs

@@ -5,6 +5,9 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/stack.h>
+
+#include <cstdint>
 #endif
 
 #include "engine/audio/AudioSystem.h"
@@ -16,9 +19,28 @@
 #include "engine/render/IRenderer.h"
 #include "engine/render/PixelImage.h"
 
+#ifdef __EMSCRIPTEN__
+// Handing the loop to the browser leaves main() by a thrown JavaScript exception. Each function
+// on the way that can catch a C++ exception resets the stack pointer to its own frame as the
+// exception passes, so the stack space of main()'s callees, this loop's caller with its scene,
+// window and game among them, would count as free and be written over by the frames to come.
+// Once main() has gone (and before any event or frame runs) the stack pointer is set back to
+// where it stood when the loop was handed over: everything above stays reserved for the page's
+// life.
+// clang-format off
+EM_JS(void, zorbit_keep_stack_from, (std::uintptr_t kept), {
+    addOnPostRun(function() { stackRestore(kept); });
+});
+// clang-format on
+#endif
+
 namespace Engine {
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+std::uintptr_t keptStack = 0;  // the stack pointer when the loop was handed over
+#endif
 
 double SteadySeconds() {
     using namespace std::chrono;
@@ -50,9 +72,19 @@ RealtimeLoopResult RealtimeLoop::Run(const RealtimeLoopOptions& options) {
 #ifdef __EMSCRIPTEN__
     // The browser owns the loop and calls back once per animation frame, which also paces
     // the frames. This call never returns: it leaves main() without unwinding, so whatever
-    // the caller keeps on its stack lives on with the page.
+    // the caller keeps on its stack lives on with the page (Run must be called from main()).
+    keptStack = emscripten_stack_get_current();
+    zorbit_keep_stack_from(keptStack);
     emscripten_set_main_loop_arg(
         [](void* self) {
+            // A frame whose stack starts above the kept place would overwrite the caller's.
+            if (emscripten_stack_get_current() > keptStack) {
+                emscripten_run_script(
+                    "console.error('RealtimeLoop: the stack of main() was "
+                    "given up; the loop cannot run')");
+                emscripten_cancel_main_loop();
+                return;
+            }
             auto& loop = *static_cast<RealtimeLoop*>(self);
             if (loop.StepRun()) return;
             emscripten_cancel_main_loop();

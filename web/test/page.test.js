@@ -1,6 +1,7 @@
 // The browser build as a phone user meets it: headless chromium with a 390 x 844 touch screen
-// opens the page served from this machine, sees the main menu, taps to start a run, drags a
-// finger sideways to steer, hides the page (the run pauses) and shows it again, and reloads the
+// opens the page served from this machine, sees the main menu, taps to start a run, slides a
+// finger right and left to steer (reading where the runner stands from the game), measures the
+// frame pacing, hides the page (the run pauses) and shows it again, and reloads the
 // page to find the stored progress as it was.
 // Screenshots go to $ZORBIT_WEB_SHOTS (default: <page folder>/shots) for a person to look at.
 //
@@ -20,6 +21,8 @@ const shotDir = process.env.ZORBIT_WEB_SHOTS || path.join(pageDir, 'shots');
 const browserPath = process.env.CHROMIUM || '/usr/bin/chromium';
 const screen = { width: 390, height: 844 };
 const readyTimeoutMs = 120000;
+const stateTimeoutMs = 30000;
+const steerTimeoutMs = 5000;
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -98,22 +101,115 @@ class Finger {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Opens or reloads the page and resolves when the game says its main menu takes touches.
-function whenMenuReady(page, go) {
+// Resolves with the first line of the page's console that `match` accepts once `go` has been
+// started (the listener is in place first, so a line printed at once is not missed), and the
+// milliseconds since then; rejects after `timeoutMs` naming `what` it waited for.
+function whenLine(page, match, what, go, timeoutMs) {
   return new Promise((resolve, reject) => {
     const started = Date.now();
-    const timer = setTimeout(() => reject(new Error('no interactive main menu in time')), readyTimeoutMs);
     const onConsole = (message) => {
       const text = message.text();
-      // The start-up trace prints a line per step; the last one names the interactive menu.
-      if (!text.includes('zorbit: startup:') || !text.includes('main menu interactive')) return;
+      if (!match(text)) return;
       clearTimeout(timer);
       page.off('console', onConsole);
       resolve({ text, pageMs: Date.now() - started });
     };
+    const timer = setTimeout(() => {
+      page.off('console', onConsole);
+      reject(new Error(`no ${what} within ${timeoutMs} ms`));
+    }, timeoutMs);
     page.on('console', onConsole);
     go().catch(reject);
   });
+}
+
+// Opens or reloads the page and resolves when the game says its main menu takes touches: the
+// start-up trace prints a line per step, and the last one names the interactive menu.
+function whenMenuReady(page, go) {
+  return whenLine(page, (text) => text.includes('zorbit: startup:') &&
+                  text.includes('main menu interactive'), 'interactive main menu', go,
+                  readyTimeoutMs);
+}
+
+// Resolves when the game's flow enters `state` (the game prints each change of state).
+function whenState(page, state, go) {
+  return whenLine(page, (text) => new RegExp(`^zorbit: state \\w+ -> ${state} `).test(text),
+                  `state ${state}`, go, stateTimeoutMs);
+}
+
+// Resolves after the page has drawn one more frame.
+function nextFrame(page) {
+  return page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+}
+
+// The runner's sideways offset from the middle of the track, in world units (right positive).
+function runnerOffset(page) {
+  return page.evaluate(() => Module._zorbit_runner_offset());
+}
+
+// Slides the finger from x0 to x1 (fractions of the screen width) at height y, a step a frame,
+// and resolves when the runner has moved at least `metres` the way of the slide (or rejects,
+// saying where he stands and the last of the game's `states` lines).
+async function slide(page, finger, x0, x1, y, metres, states) {
+  const from = await runnerOffset(page);
+  await finger.down(screen.width * x0, y);
+  const steps = 8;
+  for (let step = 1; step <= steps; ++step) {
+    await nextFrame(page);
+    await finger.move(screen.width * (x0 + ((x1 - x0) * step) / steps), y);
+  }
+  const sign = Math.sign(x1 - x0);
+  try {
+    await page.waitForFunction(({ from, sign, metres }) =>
+      sign * (Module._zorbit_runner_offset() - from) >= metres, { from, sign, metres },
+    { timeout: steerTimeoutMs });
+  } catch {
+    const to = await runnerOffset(page);
+    throw new Error(`a slide from ${x0} to ${x1} of the screen width moved the runner from ` +
+                    `${from.toFixed(3)} to ${to.toFixed(3)}, not ${metres} m that way ` +
+                    `(last state change: ${states[states.length - 1]})`);
+  } finally {
+    // The finger stays down until the game has read its last moves: a move and the lift read
+    // in the same frame count as the lift alone.
+    await nextFrame(page);
+    await nextFrame(page);
+    await finger.up();
+  }
+  return { from, to: await runnerOffset(page) };
+}
+
+// The page's frame pacing over `frames` animation frames: the intervals between them, and the
+// time the game's main loop spends in each of its iterations (emscripten's pre/post main loop
+// hooks), in milliseconds.
+function frameTimes(page, frames) {
+  return page.evaluate((count) => new Promise((resolve) => {
+    const intervals = [];
+    const busy = [];
+    let began = 0;
+    Module.preMainLoop = () => { began = performance.now(); };
+    Module.postMainLoop = () => { if (began) busy.push(performance.now() - began); };
+    let last = 0;
+    const tick = (now) => {
+      if (last) intervals.push(now - last);
+      last = now;
+      if (intervals.length < count) {
+        requestAnimationFrame(tick);
+        return;
+      }
+      delete Module.preMainLoop;
+      delete Module.postMainLoop;
+      resolve({ intervals, busy });
+    };
+    requestAnimationFrame(tick);
+  }), frames);
+}
+
+function describeTimes(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+  const mean = sorted.reduce((sum, v) => sum + v, 0) / sorted.length;
+  return `mean ${mean.toFixed(2)}, median ${at(0.5).toFixed(2)}, p90 ${at(0.9).toFixed(2)}, ` +
+    `max ${sorted[sorted.length - 1].toFixed(2)} ms over ${sorted.length}`;
 }
 
 async function storedProgress(page) {
@@ -144,6 +240,10 @@ test('the page plays on a phone-sized touch screen and keeps its progress', asyn
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
+    const states = [];
+    page.on('console', (message) => {
+      if (message.text().startsWith('zorbit: state ')) states.push(message.text());
+    });
     const finger = new Finger(await context.newCDPSession(page));
     const address = `${url}/zorbit.html?startup-times&arg=--seed&arg=7`;
 
@@ -160,28 +260,32 @@ test('the page plays on a phone-sized touch screen and keeps its progress', asyn
     assert.ok(menuLook.colours > 20, `the menu looks blank (${menuLook.colours} colours)`);
     assert.ok(menuLook.differing < 0.05, `the menu changed by itself (${menuLook.differing})`);
 
-    // A tap on the open track starts the run: the menu goes and the runner sets off.
-    await finger.down(screen.width / 2, screen.height * 0.55);
-    await sleep(80);
-    await finger.up();
-    await sleep(1500);
+    // A tap on the open track starts the run: the camera flies over the track, then the menu
+    // goes and the runner sets off.
+    const run = await whenState(page, 'Game', async () => {
+      await finger.down(screen.width / 2, screen.height * 0.55);
+      await sleep(80);
+      await finger.up();
+    });
+    console.log(`# the run started ${run.pageMs} ms after the tap: ${run.text}`);
     const running = await shot(page, 'web-run');
     const started = await compare(page, menuLater, running);
     assert.ok(started.differing > 3 * menuLook.differing + 0.02,
               `the tap did not start the run (${started.differing} of the screen changed)`);
 
-    // A drag steers the runner sideways.
+    // A finger sliding right steers the runner right, and sliding back steers him back. The
+    // page's frame pacing is measured meanwhile, over a player's steered run.
+    const pacing = frameTimes(page, 120);
     const y = screen.height * 0.7;
-    await finger.down(screen.width * 0.5, y);
-    const beforeDrag = await shot(page, 'web-before-drag');
-    for (let step = 1; step <= 10; ++step) {
-      await finger.move(screen.width * (0.5 + 0.035 * step), y);
-      await sleep(30);
-    }
-    const afterDrag = await shot(page, 'web-after-drag');
-    await finger.up();
-    const steered = await compare(page, beforeDrag, afterDrag);
-    assert.ok(steered.differing > 0.02, `the drag changed nothing (${steered.differing})`);
+    const right = await slide(page, finger, 0.5, 0.7, y, 0.5, states);
+    await shot(page, 'web-after-drag-right');
+    const left = await slide(page, finger, 0.7, 0.5, y, 0.5, states);
+    await shot(page, 'web-after-drag-left');
+    console.log(`# steered: runner offset ${right.from.toFixed(3)} -> ${right.to.toFixed(3)} ` +
+                `-> ${left.to.toFixed(3)}`);
+    const times = await pacing;
+    console.log(`# frame interval during the run: ${describeTimes(times.intervals)}`);
+    console.log(`# main loop work per frame: ${describeTimes(times.busy)}`);
 
     // A page the player leaves pauses the run; it goes on when the page is shown again.
     const setHidden = (hidden) => page.evaluate((h) => {
