@@ -31,5 +31,5 @@ set(soak_tests
   SoakTest.ResidentMemoryAfterThreeHundredLevelsIsWithinFivePercentOfLevelFifty)
 # COST starts them first, so the rest of the suite runs beside them.
 set_tests_properties(${soak_tests} PROPERTIES LABELS reliability TIMEOUT 2700 COST 10000)
-# The sanitizer run keeps four cores busy: CTest counts them against its -j.
-set_tests_properties(SoakTest.ThreeHundredLevelsTripNoSanitizer PROPERTIES PROCESSORS 4)
+# The sanitizer run keeps four cores busy, which CTest is not told: told, it would run
+# nothing beside it under -j 4 or less.
