@@ -70,6 +70,7 @@ void SplinePath::Rebuild() {
 
     _segments.clear();
     _table.clear();
+    _bounds.clear();
     _length = 0.0f;
     const std::size_t count = _curve.size();
     if (count < 2) {
@@ -99,13 +100,25 @@ void SplinePath::Rebuild() {
 
     _table.reserve(_segments.size() * kSubdivisions + 1);
     _table.push_back({0.0f, 0.0f, _curve.front()});
+    _bounds.reserve(_segments.size());
     for (std::size_t s = 0; s < _segments.size(); ++s) {
+        glm::vec3 low = _table.back().position, high = low;
         for (int k = 1; k <= kSubdivisions; ++k) {
             const float u = static_cast<float>(s) + static_cast<float>(k) / kSubdivisions;
             const glm::vec3 position = PositionAt(u);
             _length += glm::length(position - _table.back().position);
             _table.push_back({_length, u, position});
+            low = glm::min(low, position);
+            high = glm::max(high, position);
         }
+        // The polyline lies in the convex hull of its entries, so in any sphere holding them.
+        const glm::vec3 centre = 0.5f * (low + high);
+        float sqrRadius = 0.0f;
+        for (std::size_t i = _table.size() - 1 - static_cast<std::size_t>(kSubdivisions);
+             i < _table.size(); ++i) {
+            sqrRadius = std::max(sqrRadius, SqrDistance(centre, _table[i].position));
+        }
+        _bounds.push_back({centre, std::sqrt(sqrRadius)});
     }
 }
 
@@ -215,19 +228,48 @@ float SplinePath::Travel(float fromPercent, float distance) const {
 float SplinePath::Project(const glm::vec3& point) const {
     if (_length <= 0.0f) return 0.0f;
     // Coarse: the nearest point on the table's polyline, over the whole path, so a fold
-    // that passes close by cannot trap the search in a local minimum.
+    // that passes close by cannot trap the search in a local minimum. Of equally near table
+    // steps the first wins. The span nearest by its bounds is read first; after it, a span
+    // whose bounds lie farther than the best found cannot hold a nearer step and is passed
+    // over (with a margin well above float rounding at the path's scale).
     std::size_t best = 0;
     float bestFraction = 0.0f;
     float bestSqr = std::numeric_limits<float>::infinity();
-    for (std::size_t i = 0; i + 1 < _table.size(); ++i) {
-        const float f = ClosestFraction(_table[i].position, _table[i + 1].position, point);
-        const float sqr =
-            SqrDistance(point, glm::mix(_table[i].position, _table[i + 1].position, f));
-        if (sqr < bestSqr) {
-            bestSqr = sqr;
-            best = i;
-            bestFraction = f;
+    auto readSpan = [&](std::size_t s) {
+        const std::size_t first = s * static_cast<std::size_t>(kSubdivisions);
+        for (std::size_t i = first; i < first + static_cast<std::size_t>(kSubdivisions); ++i) {
+            const float f = ClosestFraction(_table[i].position, _table[i + 1].position, point);
+            const float sqr =
+                SqrDistance(point, glm::mix(_table[i].position, _table[i + 1].position, f));
+            if (sqr < bestSqr || (sqr == bestSqr && i < best)) {
+                bestSqr = sqr;
+                best = i;
+                bestFraction = f;
+            }
         }
+    };
+    // How near a span's polyline can come to the point, never above the true figure.
+    const float scale = glm::length(point);
+    auto nearest = [&](const SpanBounds& b) {
+        const float toCentre = glm::length(point - b.centre);
+        const float margin = 1e-4f * (1.0f + scale + glm::length(b.centre) + b.radius);
+        return toCentre - b.radius - margin;
+    };
+    std::size_t first = 0;
+    float firstNearest = std::numeric_limits<float>::infinity();
+    for (std::size_t s = 0; s < _bounds.size(); ++s) {
+        const float n = nearest(_bounds[s]);
+        if (n < firstNearest) {
+            firstNearest = n;
+            first = s;
+        }
+    }
+    readSpan(first);
+    for (std::size_t s = 0; s < _bounds.size(); ++s) {
+        if (s == first) continue;
+        const float n = nearest(_bounds[s]);
+        if (n > 0.0f && n * n > bestSqr) continue;
+        readSpan(s);
     }
     // Refine on the curve itself within the neighbouring table steps (golden section).
     const float coarseU = Mathf::LerpUnclamped(_table[best].u, _table[best + 1].u, bestFraction);

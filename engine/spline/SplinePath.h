@@ -56,7 +56,8 @@ public:
     // `fromPercent` (negative moves backwards), clamped to 0..1.
     float Travel(float fromPercent, float distance) const;
     // Percent of the point on the path nearest to `point`, searched over the whole path
-    // (cost: one pass over the table, 32 entries per span between control points).
+    // (cost: one pass over the spans' bounds, then the table's 32 entries of each span that
+    // may hold a nearer point than the best found so far).
     float Project(const glm::vec3& point) const;
 
 private:
@@ -68,6 +69,11 @@ private:
         float distance;  // arc length from the start
         float u;         // segment index + local parameter
         glm::vec3 position;
+    };
+    // A sphere holding one span's table polyline.
+    struct SpanBounds {
+        glm::vec3 centre;
+        float radius;
     };
 
     void Rebuild();
@@ -85,6 +91,7 @@ private:
     std::vector<int> _source;       // index in _points of each _curve point
     std::vector<Segment> _segments;
     std::vector<TableEntry> _table;
+    std::vector<SpanBounds> _bounds;  // one per segment, over its table entries
     float _length = 0.0f;
 };
 

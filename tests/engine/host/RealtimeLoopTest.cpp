@@ -85,6 +85,15 @@ protected:
     NullRenderer renderer;
     int audioAsks = 0;
     AudioSystem audio{std::make_unique<CountingBackend>(audioAsks)};
+    // The loop's input, made after SetUp has reset the frame events it subscribes to. Held
+    // before the loop, whose input bridge lets go of it when the loop is destroyed.
+    InputSystem& UseInput() {
+        ownedInput = std::make_unique<InputSystem>();
+        loop->SetInput(ownedInput.get());
+        return *ownedInput;
+    }
+
+    std::unique_ptr<InputSystem> ownedInput;
     std::unique_ptr<RealtimeLoop> loop;
     DeltaProbe& probe = scene.CreateGameObject("probe").AddComponent<DeltaProbe>();
     int persists = 0;
@@ -189,8 +198,7 @@ TEST_F(RealtimeLoopTest, StopsAtMaxFramesQuitOrStop) {
 }
 
 TEST_F(RealtimeLoopTest, ResizeReachesTheViewportAndTheInputScreen) {
-    InputSystem input;
-    loop->SetInput(&input);
+    InputSystem& input = UseInput();
     HostEvent resized = Event(E::Resized);
     resized.width = 960;
     resized.height = 540;
@@ -209,8 +217,7 @@ TEST_F(RealtimeLoopTest, ResizeReachesTheViewportAndTheInputScreen) {
 }
 
 TEST_F(RealtimeLoopTest, PointerEventsArriveInTheFrameAfterTheirPump) {
-    InputSystem input;
-    loop->SetInput(&input);
+    InputSystem& input = UseInput();
     std::vector<PointerPhase> phases;
     loop->SetRenderHook([&](IRenderer&) { phases.push_back(input.Pointer().phase); });
     window.script.push_back({Press(E::MouseDown, 10, 20)});
@@ -223,8 +230,7 @@ TEST_F(RealtimeLoopTest, PointerEventsArriveInTheFrameAfterTheirPump) {
 }
 
 TEST_F(RealtimeLoopTest, BackgroundCancelsAHeldPress) {
-    InputSystem input;
-    loop->SetInput(&input);
+    InputSystem& input = UseInput();
     std::vector<PointerPhase> phases;
     loop->SetRenderHook([&](IRenderer&) { phases.push_back(input.Pointer().phase); });
     window.script.push_back({Press(E::MouseDown, 0, 0)});
@@ -236,8 +242,7 @@ TEST_F(RealtimeLoopTest, BackgroundCancelsAHeldPress) {
 }
 
 TEST_F(RealtimeLoopTest, ThreeFingersToggleTheDebugUiAndEveryEventReachesTheHook) {
-    InputSystem input;
-    loop->SetInput(&input);
+    InputSystem& input = UseInput();
     std::vector<E> seen;
     loop->SetEventHook([&](const HostEvent& e) { seen.push_back(e.type); });
     std::vector<HostEvent> three;

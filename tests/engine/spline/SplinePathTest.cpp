@@ -156,6 +156,28 @@ TEST(SplinePath, ProjectFindsTheNearestPointOnTheWholePath) {
     EXPECT_EQ(hairpin.Project({2.5f, 0, -10}), 1);
 }
 
+TEST(SplinePath, ProjectOnALongWindingPathFindsAPointAsNearAsTheNearest) {
+    // Eight legs 1.5 apart joined by turns, as a track folds back on itself: many spans, and
+    // for most points a far span lies almost as near as the nearest one.
+    std::vector<glm::vec3> points;
+    for (int leg = 0; leg < 8; ++leg) {
+        const float x = 1.5f * static_cast<float>(leg);
+        for (int k = 0; k <= 8; ++k) {
+            const float z = 2.5f * static_cast<float>(leg % 2 == 0 ? k : 8 - k);
+            points.push_back({x, 0.2f * std::sin(z), z});
+        }
+    }
+    const SplinePath path(points);
+    for (float x = -2.0f; x < 13.0f; x += 1.3f) {
+        for (float z = -3.0f; z < 24.0f; z += 2.1f) {
+            const glm::vec3 p{x, x > 5.0f ? 1.0f : 0.0f, z};
+            SCOPED_TRACE(testing::Message() << p.x << "," << p.y << "," << p.z);
+            const float nearest = glm::length(path.Evaluate(BruteForceProject(path, p)) - p);
+            EXPECT_LE(glm::length(path.Evaluate(path.Project(p)) - p), nearest + 1e-3f);
+        }
+    }
+}
+
 TEST(SplinePath, ProjectOfPointsBesideThePathReturnsTheirPercent) {
     const SplinePath path(ArcPoints());
     for (const float percent : {0.1f, 0.37f, 0.5f, 0.81f}) {

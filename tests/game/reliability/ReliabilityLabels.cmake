@@ -24,10 +24,12 @@ reliability_rows(MalformedRemoteConfig.LeavesTheBuiltInTuningWithAWarningNamingT
   NotJson NotAnObject BadValues)
 set_tests_properties(${reliability_tests} PROPERTIES LABELS reliability)
 
-# The soak runs: 30 levels in this build, 300 in the optimised one. Each may take many minutes
-# on a busy machine, longer than any other test.
+# The soak runs: 300 levels in this build (four games side by side), 300 in the optimised one.
+# Each may take many minutes on a busy machine, longer than any other test.
 set(soak_tests
-  SoakTest.EveryLevelAndTheListAgainTripNoSanitizer
+  SoakTest.ThreeHundredLevelsTripNoSanitizer
   SoakTest.ResidentMemoryAfterThreeHundredLevelsIsWithinFivePercentOfLevelFifty)
 # COST starts them first, so the rest of the suite runs beside them.
 set_tests_properties(${soak_tests} PROPERTIES LABELS reliability TIMEOUT 2700 COST 10000)
+# The sanitizer run keeps four cores busy, which CTest is not told: told, it would run
+# nothing beside it under -j 4 or less.

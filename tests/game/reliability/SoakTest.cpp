@@ -1,21 +1,23 @@
 // Long runs of the game's own executable: level after level played by the autoplay bot
 // (`zorbit --headless --autoplay N --seed S`), the real game flow with the store in memory.
 //
-// - Under the sanitizers: the executable of this build plays every level of the shipped list
-//   and then the list again from its start, fight level ends and final tracks both, so every
-//   frame of 30 levels runs under AddressSanitizer and UndefinedBehaviorSanitizer in the
-//   sanitizer build. A report ends the run with a failure (leaks are checked at its exit).
-// - Memory: the optimised executable plays 300 levels, and its resident memory after level 300
-//   must be within 5 % of what it was after level 50, when every kind of level, both level ends
-//   and the adverts have long been seen: memory that still grows then grows with every level.
-//   It is the optimised build because 300 levels take over an hour in the sanitizer build, and
-//   because the sanitizer's allocator (its quarantine of freed memory above all) would blur the
-//   figure. scripts/test builds it in build-bench before the tests run; ZORBIT_SOAK_EXECUTABLE
-//   names another one. Without one the test is skipped and says so.
+// - Under the sanitizers: the executable of this build plays 300 levels in all, as four games
+//   side by side of 75 levels each, every one with its own seed and its own fresh store in
+//   memory. Each plays the whole shipped list and then goes round it again, fight level ends
+//   and final tracks both, so every frame of the 300 levels runs under AddressSanitizer and
+//   UndefinedBehaviorSanitizer in the sanitizer build. A report ends that game with a failure
+//   (leaks are checked at its exit).
+// - Memory: the optimised executable plays 300 levels in one game, and its resident memory after
+//   level 300 must be within 5 % of what it was after level 50, when every kind of level, both
+//   level ends and the adverts have long been seen: memory that still grows then grows with
+//   every level. It is the optimised build because the sanitizer's allocator (its quarantine of
+//   freed memory above all) would blur the figure. scripts/test builds it in build-bench before
+//   the tests run; ZORBIT_SOAK_EXECUTABLE names another one. Without one the test is skipped and
+//   says so.
 //
 // The resident memory is the child's VmRSS in /proc/<pid>/status, read as soon as the level's
 // line is out, with the child stopped (SIGSTOP) for the read. ZORBIT_SOAK_SEED picks another
-// run (the seed is printed on failure).
+// run (the seed is printed on failure; the sanitizer games play it and the seeds after it).
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -42,7 +44,9 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kSanitizedLevels = 30;
+// Four games of 75 levels: a quarter of the wall time of one game of 300, on four cores.
+constexpr int kSanitizedGames = 4;
+constexpr int kLevelsPerSanitizedGame = 75;
 constexpr int kMemoryLevels = 300;
 constexpr int kSettledLevel = 50;
 constexpr double kMaxGrowth = 0.05;
@@ -99,27 +103,40 @@ std::vector<std::string> LevelLines(const std::string& output) {
     return lines;
 }
 
-// Runs `program` for `levels` levels and reads its resident memory once the level count of
-// each of `sampleAfter` has been reported. Gives up (SIGKILL) after `limit`.
-Autoplay Play(const std::string& program, int levels, const std::set<int>& sampleAfter,
-              const fs::path& log, std::chrono::minutes limit) {
-    const auto start = Clock::now();
-    const pid_t pid = StartProgram(
+// A game started: `program` playing `levels` levels with `seed`, its output in `log`.
+struct Game {
+    pid_t pid = -1;
+    fs::path log;
+    Clock::time_point start;
+};
+
+Game Start(const std::string& program, int levels, unsigned seed, const fs::path& log) {
+    Game game;
+    game.log = log;
+    game.start = Clock::now();
+    game.pid = StartProgram(
         program,
-        {"--headless", "--autoplay", std::to_string(levels), "--seed", std::to_string(Seed())},
-        log);
+        {"--headless", "--autoplay", std::to_string(levels), "--seed", std::to_string(seed)}, log);
+    return game;
+}
+
+// Waits for the game to end and reads its resident memory once the level count of each of
+// `sampleAfter` has been reported. Gives up (SIGKILL) `limit` after its start.
+Autoplay Finish(const Game& game, const std::set<int>& sampleAfter, std::chrono::minutes limit) {
+    const pid_t pid = game.pid;
     Autoplay run;
     if (pid <= 0) return run;
     std::set<int> pending = sampleAfter;
     while (waitpid(pid, &run.status, WNOHANG) == 0) {
-        if (Clock::now() - start > limit) {
+        if (Clock::now() - game.start > limit) {
             kill(pid, SIGKILL);
             waitpid(pid, &run.status, 0);
             run.timedOut = true;
             break;
         }
         if (!pending.empty()) {
-            const int played = static_cast<int>(LevelLines(StorageTest::ReadBytes(log)).size());
+            const int played =
+                static_cast<int>(LevelLines(StorageTest::ReadBytes(game.log)).size());
             if (played >= *pending.begin()) {
                 kill(pid, SIGSTOP);
                 run.residentAfter[played] = ResidentKilobytes(pid);
@@ -130,8 +147,8 @@ Autoplay Play(const std::string& program, int levels, const std::set<int>& sampl
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    run.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-    run.output = StorageTest::ReadBytes(log);
+    run.wallSeconds = std::chrono::duration<double>(Clock::now() - game.start).count();
+    run.output = StorageTest::ReadBytes(game.log);
     run.levelLines = LevelLines(run.output);
     return run;
 }
@@ -147,20 +164,32 @@ void ExpectEveryLevelPlayed(const Autoplay& run, int levels) {
     EXPECT_EQ(run.Unfinished(), 0) << run.Tail();
 }
 
-TEST(SoakTest, EveryLevelAndTheListAgainTripNoSanitizer) {
-    SCOPED_TRACE("ZORBIT_SOAK_SEED=" + std::to_string(Seed()));
+TEST(SoakTest, ThreeHundredLevelsTripNoSanitizer) {
     StorageTest::TempDir dir;
-    const Autoplay run = Play(ZORBIT_EXECUTABLE_PATH, kSanitizedLevels, {}, dir / "game.log",
-                              std::chrono::minutes(40));
-    ExpectEveryLevelPlayed(run, kSanitizedLevels);
-    bool fight = false, finalTrack = false;
-    for (const std::string& line : run.levelLines) {
-        fight = fight || line.find(" fight ") != std::string::npos;
-        finalTrack = finalTrack || line.find(" final-track ") != std::string::npos;
+    std::vector<Game> games;
+    for (int g = 0; g < kSanitizedGames; ++g) {
+        games.push_back(Start(ZORBIT_EXECUTABLE_PATH, kLevelsPerSanitizedGame,
+                              Seed() + static_cast<unsigned>(g),
+                              dir / ("game" + std::to_string(g) + ".log")));
     }
-    EXPECT_TRUE(fight && finalTrack) << "both level ends are played:\n" << run.Tail();
-    std::cout << "soak: " << run.levelLines.size() << " levels in " << run.wallSeconds
-              << " s wall time in this build\n";
+    int played = 0;
+    for (int g = 0; g < kSanitizedGames; ++g) {
+        SCOPED_TRACE("ZORBIT_SOAK_SEED=" + std::to_string(Seed()) + ", game " + std::to_string(g) +
+                     " (seed " + std::to_string(Seed() + g) + ")");
+        const Autoplay run =
+            Finish(games[static_cast<std::size_t>(g)], {}, std::chrono::minutes(40));
+        ExpectEveryLevelPlayed(run, kLevelsPerSanitizedGame);
+        bool fight = false, finalTrack = false;
+        for (const std::string& line : run.levelLines) {
+            fight = fight || line.find(" fight ") != std::string::npos;
+            finalTrack = finalTrack || line.find(" final-track ") != std::string::npos;
+        }
+        EXPECT_TRUE(fight && finalTrack) << "both level ends are played:\n" << run.Tail();
+        played += static_cast<int>(run.levelLines.size());
+        std::cout << "soak: game " << g << ": " << run.levelLines.size() << " levels in "
+                  << run.wallSeconds << " s wall time in this build\n";
+    }
+    EXPECT_EQ(played, kSanitizedGames * kLevelsPerSanitizedGame);
 }
 
 TEST(SoakTest, ResidentMemoryAfterThreeHundredLevelsIsWithinFivePercentOfLevelFifty) {
@@ -179,8 +208,8 @@ TEST(SoakTest, ResidentMemoryAfterThreeHundredLevelsIsWithinFivePercentOfLevelFi
     for (int level = kSettledLevel; level <= kMemoryLevels; level += kSettledLevel) {
         sampleAfter.insert(level);
     }
-    const Autoplay run =
-        Play(program, kMemoryLevels + 1, sampleAfter, dir / "game.log", std::chrono::minutes(40));
+    const Autoplay run = Finish(Start(program, kMemoryLevels + 1, Seed(), dir / "game.log"),
+                                sampleAfter, std::chrono::minutes(40));
     ExpectEveryLevelPlayed(run, kMemoryLevels + 1);
 
     ASSERT_EQ(run.residentAfter.size(), sampleAfter.size()) << "the memory was not read each time";
