@@ -154,7 +154,7 @@ std::unique_ptr<Font> Font::Load(const std::string& path, float bakePixelHeight)
     }
     font->_atlas = std::make_shared<Texture>(kAtlasWidth, atlasHeight, std::move(rgba));
     font->_atlas->mipmaps = true;
-    font->_atlas->BuildMips();  // on the thread that bakes the font, not at its first draw
+
     font->_face = std::move(face);
     return font;
 }

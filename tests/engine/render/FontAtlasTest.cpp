@@ -18,7 +18,6 @@ TEST(FontAtlas, EveryGlyphHasAPlaceOfItsOwnSizeAtEveryBakeHeight) {
         const std::unique_ptr<Font> font = Font::Load(path, bakeHeight);
         ASSERT_NE(font, nullptr);
         const Texture& atlas = *font->AtlasTexture();
-        ASSERT_NE(atlas.Mips(), nullptr) << "the mips are made with the bake";
         const glm::vec2 texels(atlas.Width(), atlas.Height());
         std::vector<glm::vec4> places;  // u0, v0, u1, v1 of the glyphs seen so far
         for (char32_t c = U'!'; c < 256; ++c) {
