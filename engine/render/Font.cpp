@@ -154,7 +154,6 @@ std::unique_ptr<Font> Font::Load(const std::string& path, float bakePixelHeight)
     }
     font->_atlas = std::make_shared<Texture>(kAtlasWidth, atlasHeight, std::move(rgba));
     font->_atlas->mipmaps = true;
-
     font->_face = std::move(face);
     return font;
 }
