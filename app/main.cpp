@@ -41,6 +41,7 @@
 #include "engine/host/Window.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedPointer.h"
+#include "engine/render/Font.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/SpriteAtlas.h"
@@ -362,6 +363,8 @@ int RunWindowed(const Zorbit::LaunchOptions& o) {
         Preloaded made;
         made.contentOk = LoadContent(made.content);
         if (made.contentOk) made.font = Zorbit::SharedFont(o.fontPath);
+        // The font atlas's mips are made here too, beside the window, not at the first draw.
+        if (made.font) made.font->AtlasTexture()->BuildMips();
         return made;
     });
     StartupTask<std::unique_ptr<Engine::SpriteAtlas>> paintAtlas(

@@ -5,6 +5,7 @@
 
 #include "bench/BenchWindow.h"
 #include "engine/render/LookBookScene.h"
+#include "engine/render/MipChain.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Primitives.h"
 
@@ -59,5 +60,48 @@ void BM_TubeMesh(benchmark::State& state) {
         benchmark::DoNotOptimize(Engine::Primitives::Tube(points, radii, 12, true));
 }
 BENCHMARK(BM_TubeMesh)->Unit(benchmark::kMicrosecond);
+
+// A font-sized atlas (1024 x 1024): a ramp with clear texels, as glyphs and icons have.
+std::vector<std::uint8_t> AtlasPixels() {
+    constexpr int kSide = 1024;
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(kSide * kSide) * 4);
+    for (std::size_t i = 0; i < px.size(); ++i) {
+        px[i] = static_cast<std::uint8_t>((i * 2654435761u) >> 24);
+    }
+    return px;
+}
+
+// The mip chain the start-up workers make beside the font and the sprite atlas.
+void BM_MipChainOfAnAtlas(benchmark::State& state) {
+    const std::vector<std::uint8_t> px = AtlasPixels();
+    for (auto _ : state) benchmark::DoNotOptimize(Engine::BuildMipChain(1024, 1024, px));
+}
+BENCHMARK(BM_MipChainOfAnAtlas)->Unit(benchmark::kMillisecond);
+
+// A new mipmapped atlas drawn once: the upload of every level (chain made beforehand, as the
+// start-up does) and one small quad that samples it, read back so the GL work is finished.
+void BM_FirstDrawOfAMipmappedAtlasGl(benchmark::State& state) {
+    Bench::BenchWindow gl;
+    if (!gl.Open(state)) return;
+    Engine::CameraData camera;
+    camera.clear = Engine::ClearMode::SolidColor;
+    Engine::PixelImage image;
+    const std::vector<std::uint8_t> px = AtlasPixels();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Engine::Texture atlas(1024, 1024, px);
+        atlas.BuildMips();
+        state.ResumeTiming();
+        Engine::UiQuad quad;
+        quad.min = {10.0f, 10.0f};
+        quad.max = {138.0f, 138.0f};
+        quad.texture = &atlas;
+        gl.renderer->BeginFrame(camera, Engine::SceneLighting{});
+        gl.renderer->SubmitUI(std::span(&quad, 1));
+        gl.renderer->EndFrame();
+        gl.renderer->ReadPixels(image);
+    }
+}
+BENCHMARK(BM_FirstDrawOfAMipmappedAtlasGl)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace Engine {
 namespace {
 constexpr int kFirst = 32;
 constexpr int kCount = 256 - kFirst;
-constexpr int kAtlasSize = 1024;
+constexpr int kAtlasWidth = 1024;
 }  // namespace
 
 struct Font::Face {
@@ -105,16 +105,26 @@ std::unique_ptr<Font> Font::Load(const std::string& path, float bakePixelHeight)
     font->_bakeHeight = bakePixelHeight;
     face->scale = stbtt_ScaleForPixelHeight(&face->info, bakePixelHeight);
 
-    std::vector<unsigned char> alpha(static_cast<std::size_t>(kAtlasSize * kAtlasSize));
+    // Most faces at the bake height fill well under half of a square atlas, so the glyphs go
+    // into one half as tall when they all fit (half the pixels to convert, mipmap and upload
+    // before the first frame), and into the square one otherwise.
+    std::vector<unsigned char> alpha;
     std::vector<stbtt_packedchar> packed(kCount);
-    stbtt_pack_context pack;
-    if (!stbtt_PackBegin(&pack, alpha.data(), kAtlasSize, kAtlasSize, 0, 2, nullptr)) {
-        Log::Warning("Font: cannot pack " + path);
-        return nullptr;
+    int atlasHeight = 0;
+    for (const int height : {kAtlasWidth / 2, kAtlasWidth}) {
+        atlasHeight = height;
+        alpha.assign(static_cast<std::size_t>(kAtlasWidth * height), 0);
+        packed.assign(kCount, stbtt_packedchar{});  // a glyph that does not fit stays empty
+        stbtt_pack_context pack;
+        if (!stbtt_PackBegin(&pack, alpha.data(), kAtlasWidth, height, 0, 2, nullptr)) {
+            Log::Warning("Font: cannot pack " + path);
+            return nullptr;
+        }
+        const bool allFit = stbtt_PackFontRange(&pack, face->bytes.data(), 0, bakePixelHeight,
+                                                kFirst, kCount, packed.data()) != 0;
+        stbtt_PackEnd(&pack);
+        if (allFit) break;
     }
-    stbtt_PackFontRange(&pack, face->bytes.data(), 0, bakePixelHeight, kFirst, kCount,
-                        packed.data());
-    stbtt_PackEnd(&pack);
 
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&face->info, &ascent, &descent, &gap);
@@ -122,13 +132,14 @@ std::unique_ptr<Font> Font::Load(const std::string& path, float bakePixelHeight)
     font->_descent = static_cast<float>(descent) * face->scale;
     font->_lineGap = static_cast<float>(gap) * face->scale;
 
-    const float inv = 1.0f / static_cast<float>(kAtlasSize);
+    const float invW = 1.0f / static_cast<float>(kAtlasWidth);
+    const float invH = 1.0f / static_cast<float>(atlasHeight);
     font->_glyphs.resize(kCount);
     for (int i = 0; i < kCount; ++i) {
         const stbtt_packedchar& p = packed[static_cast<std::size_t>(i)];
         Glyph& g = font->_glyphs[static_cast<std::size_t>(i)];
         // Atlas rows are top-down; v runs bottom-up, hence the 1 - y.
-        g.uv = {p.x0 * inv, 1.0f - p.y1 * inv, p.x1 * inv, 1.0f - p.y0 * inv};
+        g.uv = {p.x0 * invW, 1.0f - p.y1 * invH, p.x1 * invW, 1.0f - p.y0 * invH};
         g.offset = {p.xoff, -p.yoff};
         g.size = {p.xoff2 - p.xoff, p.yoff2 - p.yoff};
         g.advance = p.xadvance;
@@ -141,7 +152,7 @@ std::unique_ptr<Font> Font::Load(const std::string& path, float bakePixelHeight)
         rgba[i * 4 + 2] = 255;
         rgba[i * 4 + 3] = alpha[i];
     }
-    font->_atlas = std::make_shared<Texture>(kAtlasSize, kAtlasSize, std::move(rgba));
+    font->_atlas = std::make_shared<Texture>(kAtlasWidth, atlasHeight, std::move(rgba));
     font->_atlas->mipmaps = true;
     font->_face = std::move(face);
     return font;

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -390,6 +391,20 @@ void Interleave(const Mesh& mesh, std::span<const glm::vec3> positions,
     }
 }
 
+// One level of the bound texture. Texture rows are top-down while GL's first row is v = 0: the
+// rows are flipped into `flipped` while uploading.
+void UploadLevel(GLint level, int width, int height, std::span<const std::uint8_t> pixels,
+                 std::vector<std::uint8_t>& flipped) {
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    flipped.resize(row * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(&flipped[static_cast<std::size_t>(y) * row],
+                    &pixels[static_cast<std::size_t>(height - 1 - y) * row], row);
+    }
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 flipped.data());
+}
+
 void SetMeshAttributes(GLuint vbo) {
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
     SetAttribute(0, 3, kMeshStride, 0);
@@ -441,22 +456,29 @@ GLuint GlRenderer::State::TextureFor(const Texture* texture) {
     if (gpu.texture != 0 && gpu.version == texture->Version()) return gpu.texture;
     if (gpu.texture == 0) glGenTextures(1, &gpu.texture);
     glBindTexture(GL_TEXTURE_2D, gpu.texture);
-    // Texture rows are top-down while GL's first row is v = 0: flip while uploading.
-    const int w = texture->Width(), h = texture->Height();
-    const std::size_t row = static_cast<std::size_t>(w) * 4;
-    std::vector<std::uint8_t> flipped(texture->Pixels().size());
-    for (int y = 0; y < h; ++y) {
-        std::memcpy(&flipped[static_cast<std::size_t>(y) * row],
-                    &texture->Pixels()[static_cast<std::size_t>(h - 1 - y) * row], row);
-    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    std::vector<std::uint8_t> flipped;
+    UploadLevel(0, texture->Width(), texture->Height(), texture->Pixels(), flipped);
     const bool linear = texture->filter == TextureFilter::Linear;
     GLint minFilter = linear ? GL_LINEAR : GL_NEAREST;
+    GLint lastLevel = 0;
     if (texture->mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // The levels come from the CPU: made beside the pixels (Texture::BuildMips) where the
+        // maker could, here otherwise. The driver's own mipmap generation takes a software
+        // renderer most of a tenth of a second for one large atlas.
+        std::vector<MipLevel> made;
+        const std::vector<MipLevel>* chain = texture->Mips();
+        if (!chain) {
+            made = BuildMipChain(texture->Width(), texture->Height(), texture->Pixels());
+            chain = &made;
+        }
+        for (const MipLevel& level : *chain) {
+            UploadLevel(++lastLevel, level.width, level.height, level.pixels, flipped);
+        }
         minFilter = linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
     }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
     const GLint wrap = texture->wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

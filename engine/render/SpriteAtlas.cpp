@@ -400,6 +400,8 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Generate(int cellSize) {
     }
     BleedColours(px, width, height);
     atlas->_texture = std::make_shared<Texture>(width, height, std::move(px));
+    // The mips are made here, on the thread that paints the atlas, not at its first draw.
+    atlas->_texture->BuildMips();
     return atlas;
 }
 

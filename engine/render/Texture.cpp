@@ -23,6 +23,15 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> pixels)
     if (!_pixels.empty() && _pixels.size() != expected) _pixels.resize(expected, 0);
 }
 
+void Texture::BuildMips() {
+    _mips = BuildMipChain(_width, _height, _pixels);
+    _mipsVersion = _version;
+}
+
+const std::vector<MipLevel>* Texture::Mips() const {
+    return _mipsVersion == _version && !_pixels.empty() ? &_mips : nullptr;
+}
+
 std::shared_ptr<Texture> Texture::SolidColor(const glm::vec4& color, int size) {
     std::vector<std::uint8_t> px(static_cast<std::size_t>(size * size) * 4);
     for (std::size_t i = 0; i < px.size(); ++i) {

@@ -29,4 +29,10 @@ set_tests_properties(
   ShopLook.AViewThatOutlivesItsSceneDrawsTheNextScenesIcons
   WindowedStartup.PlaysOnTheSavesItOpenedBesideTheWindowAndReportsItsSteps
   WindowedStartup.ContentWithAProblemStopsTheRunAndLeavesTheSavesAlone
+  TextureMipsOnGl.AChainMadeBesideThePixelsIsDrawnOnGlCore
+  TextureMipsOnGl.AChainMadeBesideThePixelsIsDrawnOnGles
+  TextureMipsOnGl.ATextureWithoutAChainGetsOneAtUploadOnGlCore
+  TextureMipsOnGl.ATextureWithoutAChainGetsOneAtUploadOnGles
+  TextureMipsOnGl.AnOutdatedChainIsNotDrawnOnGlCore
+  TextureMipsOnGl.AnOutdatedChainIsNotDrawnOnGles
   PROPERTIES LABELS render)
