@@ -34,6 +34,9 @@ constexpr int kMeshStride = 12;      // position 3, normal 3, uv 2, colour 4
 constexpr int kUiStride = 22;        // position 2, uv 2, colour 4, local 2, rect 4, extra 4, edge 4
 constexpr int kParticleStride = 11;  // centre 3, corner 4, colour 4
 constexpr std::uint64_t kEvictAfterFrames = 600;
+// The GL error flag is read at the end of each of the first frames, then every this many.
+constexpr std::uint64_t kErrorCheckedFirstFrames = 10;
+constexpr std::uint64_t kErrorCheckEvery = 60;
 constexpr GLuint kInstanceAttributes = 9;  // locations 4..12: the model matrix, five vectors
 constexpr GLint kMorphMapUnit = 1;         // _BaseMap uses unit 0
 
@@ -987,9 +990,16 @@ void GlRenderer::EndFrame() {
     } else {
         s.screenFrameDrawn = true;
     }
-    if (const GLenum error = glGetError(); error != GL_NO_ERROR && !s.reportedError) {
-        Log::Error("GlRenderer: GL error " + std::to_string(error) + " during the frame");
-        s.reportedError = true;
+    // Asking for the error flag waits for the GPU (in a browser, for its GPU process) and the flag
+    // stays set until read: after the first frames it is read once a second, and never again
+    // once an error has been reported.
+    const bool checkErrors = s.frame <= kErrorCheckedFirstFrames || s.frame % kErrorCheckEvery == 0;
+    if (!s.reportedError && checkErrors) {
+        if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+            Log::Error("GlRenderer: GL error " + std::to_string(error) + " during frame " +
+                       std::to_string(s.frame) + " or the frames since the last check");
+            s.reportedError = true;
+        }
     }
     if (s.frame % 120 == 0) s.Evict();
     s.target = nullptr;

@@ -8,6 +8,7 @@ set_tests_properties(
   RealtimeLoopOnGl.WindowedRunWritesTheLastFrameAsAPicture
   DebugUiOnGl.TheShownWindowDrawsOverTheFrameOnGlCore
   DebugUiOnGl.TheShownWindowDrawsOverTheFrameOnGles
+  GlErrorCheck.AnErrorBetweenChecksIsReportedOnceAtALaterFrame
   SceneRenderSmoke.ComponentSceneOnGlCore
   SceneRenderSmoke.ComponentSceneOnGles
   BatchingOnGl.InstancesKeepTheirOwnLooksOnGlCore
