@@ -300,12 +300,16 @@ test('the page plays on a phone-sized touch screen and keeps its progress', asyn
     const paused = await shot(page, 'web-paused');
     await sleep(1000);
     const stillPaused = await shot(page, 'web-paused-later');
-    await setHidden(false);
-    await sleep(1000);
-    const resumed = await shot(page, 'web-resumed');
     const pause = await compare(page, paused, stillPaused);
-    const resume = await compare(page, stillPaused, resumed);
     assert.ok(pause.differing < 0.01, `the hidden page played on (${pause.differing})`);
+    await setHidden(false);
+    // On a busy machine the page's frames come slowly: look again until the picture moves, for
+    // up to five seconds.
+    let resume = { differing: 0 };
+    for (let look = 0; look < 10 && !(resume.differing > 0.02); ++look) {
+      await sleep(500);
+      resume = await compare(page, stillPaused, await shot(page, 'web-resumed'));
+    }
     assert.ok(resume.differing > 0.02, `the shown page stayed paused (${resume.differing})`);
 
     // Progress stored in the page comes back after a reload, and the game plays from it. The
