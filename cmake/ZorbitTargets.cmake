@@ -34,6 +34,9 @@ function(zorbit_test_suite target folder)
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock)
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   zorbit_warnings(${target})
+  # Mesa's software rasteriser draws on the calling thread (LP_NUM_THREADS=0): its worker
+  # threads, one per core and screen, outlive the GL context and are still there when the leak
+  # checker stops every thread at exit, which now and then crashes the checker itself.
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;MESA_SHADER_CACHE_DISABLE=true;ZORBIT_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;MESA_SHADER_CACHE_DISABLE=true;LP_NUM_THREADS=0;ZORBIT_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()

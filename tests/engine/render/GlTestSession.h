@@ -28,6 +28,9 @@ inline void UseOffscreenDriverUnlessChosen() {
     // Mesa's shader-cache worker can still be running when the leak checker stops the
     // process's threads at exit, which crashes the checker; tests need no disk cache anyway.
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    // Likewise the software rasteriser's worker threads, which outlive the context: drawing on
+    // the calling thread leaves none behind.
+    setenv("LP_NUM_THREADS", "0", 0);
 }
 
 // `debugUi`: the window also runs the debug UI (hidden until shown).
