@@ -1,8 +1,10 @@
 // autoplay_trace: plays one level headless with the autoplay bot and prints, every few frames
 // on the track, where the runner is and what the bot makes of the track ahead: the planned
 // offset and every hazard, gate and target it sees. For tuning the bot on a level that fails.
+// With --sounds it prints instead what the level's two looping sounds do: the spray's clip and
+// whether it plays, the shout's head, distance and loudness.
 //
-//   autoplay_trace LEVEL [--every FRAMES] [--seed S] [--levels N] [--unsteered]
+//   autoplay_trace LEVEL [--every FRAMES] [--seed S] [--levels N] [--unsteered] [--sounds]
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include "engine/host/HeadlessLoop.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "game/autoplay/HeadlessAutoplay.h"
+#include "game/character/Character.h"
 #include "game/character/CharacterAgent.h"
 #include "game/character/CharcterService.h"
 #include "game/content/ContentFiles.h"
@@ -22,6 +25,8 @@
 #include "game/heads/Head.h"
 #include "game/heads/PursueService.h"
 #include "game/levelend/FightService.h"
+#include "game/presentation/FXService.h"
+#include "game/presentation/Sound.h"
 #include "game/storage/DVR.h"
 #include "game/ui/Joystick.h"
 #include "game/ui/RateScreenUI.h"
@@ -29,11 +34,38 @@
 #include "game/ui/TutorialUI.h"
 #include "platform/publisher/PublisherKit.h"
 
+namespace {
+
+std::string ClipOf(const Zorbit::Sound* sound) {
+    if (!sound || sound->Data().IsEmpty()) return "-";
+    return (*sound->Data().Clips())[0]->Name();
+}
+
+void PrintSounds(int frame, const Zorbit::FXService& fx, const Zorbit::CharcterService& runner) {
+    const Zorbit::Sound* spray = fx.ShootSound();
+    const Zorbit::Sound* shout = fx.ShoutSound();
+    std::printf("f%d p=%.3f spray %s %s", frame,
+                static_cast<double>(runner.Agent()->Percent().Value()), ClipOf(spray).c_str(),
+                spray && spray->IsPlaying() ? "playing" : "stopped");
+    if (const Zorbit::Head* head = fx.LastHead(); head && shout && fx.IsShout()) {
+        const glm::vec3 d =
+            head->GetTransform().Position() - runner.Character()->GetTransform().Position();
+        std::printf(" | shout %s at %.1f m, loudness %.2f", ClipOf(shout).c_str(),
+                    static_cast<double>(glm::length(d)), static_cast<double>(shout->Volume()));
+    } else {
+        std::printf(" | no shout");
+    }
+    std::printf("\n");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(
             stderr,
-            "usage: autoplay_trace LEVEL [--every FRAMES] [--seed S] [--levels N] [--unsteered]\n");
+            "usage: autoplay_trace LEVEL [--every FRAMES] [--seed S] [--levels N] [--unsteered] "
+            "[--sounds]\n");
         return 2;
     }
     const int level = std::atoi(argv[1]);
@@ -41,6 +73,7 @@ int main(int argc, char** argv) {
     int levels = 1;
     unsigned seed = 1;
     Zorbit::AutoplayTuning tuning;
+    bool sounds = false;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--every" && i + 1 < argc) {
@@ -49,6 +82,8 @@ int main(int argc, char** argv) {
             seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         } else if (arg == "--levels" && i + 1 < argc) {
             levels = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--sounds") {
+            sounds = true;
         } else if (arg == "--unsteered") {
             tuning.steer = false;
         } else {
@@ -104,6 +139,10 @@ int main(int argc, char** argv) {
             }
         }
         if (state != Zorbit::MainStateMachine::State::Game || frame % every != 0) continue;
+        if (sounds) {
+            PrintSounds(frame, autoplay.Game().Container().Resolve<Zorbit::FXService>(), runner);
+            continue;
+        }
         const Zorbit::AutoplayBot::SteerPlan& plan = autoplay.Bot().LastPlan();
         std::printf("f%d p=%.3f off=%.2f target=%.2f crowd=%zu\n", frame,
                     static_cast<double>(runner.Agent()->Percent().Value()),
