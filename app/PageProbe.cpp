@@ -4,14 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#define ZORBIT_PAGE_EXPORT EMSCRIPTEN_KEEPALIVE
-#else
-#define ZORBIT_PAGE_EXPORT
-#endif
-
 #include "engine/di/DiContainer.h"
+#include "engine/host/HostPlatform.h"
 #include "game/character/CharacterAgent.h"
 #include "game/character/CharcterService.h"
 #include "game/core/GameScene.h"

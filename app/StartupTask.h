@@ -18,11 +18,7 @@
 #include <system_error>
 #include <utility>
 
-#if defined(__EMSCRIPTEN__)
-#define ZORBIT_STARTUP_THREADS 0
-#else
-#define ZORBIT_STARTUP_THREADS 1
-#endif
+#include "engine/host/HostPlatform.h"
 
 template <class T>
 class StartupTask {
@@ -36,14 +32,14 @@ public:
                     .count();
             return result;
         };
-#if ZORBIT_STARTUP_THREADS
-        try {
-            _result = std::async(std::launch::async, timed);
-            return;
-        } catch (const std::system_error&) {
-            // No thread to be had: run it here, as without threads.
+        if constexpr (!Engine::Host::kIsBrowser) {
+            try {
+                _result = std::async(std::launch::async, timed);
+                return;
+            } catch (const std::system_error&) {
+                // No thread to be had: run it here, as without threads.
+            }
         }
-#endif
         _result = std::async(std::launch::deferred, std::move(timed));
         _result.wait();
     }
@@ -53,12 +49,8 @@ public:
     StartupTask(const StartupTask&) = delete;
     StartupTask& operator=(const StartupTask&) = delete;
 
-    T Take() {
-        return _result.get();
-    }
-    double Milliseconds() const {
-        return _milliseconds;
-    }
+    T Take() { return _result.get(); }
+    double Milliseconds() const { return _milliseconds; }
 
 private:
     std::future<T> _result;

@@ -34,6 +34,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/host/HeadlessLoop.h"
+#include "engine/host/HostPlatform.h"
 #include "engine/host/IHostWindow.h"
 #include "engine/host/LookBook.h"
 #include "engine/host/RealtimeLoop.h"
@@ -439,10 +440,10 @@ int RunWindowed(const Zorbit::LaunchOptions& o) {
         game.Start();
         StartupTrace::Mark("services started (progress, first level)");
         shown = &game;
-#ifdef __EMSCRIPTEN__
-        // The page's test waits on the flow and reads where the runner stands.
-        scene.CreateGameObject("PageProbe").AddComponent<PageProbe>().Setup(game);
-#endif
+        if constexpr (Engine::Host::kIsBrowser) {
+            // The page's test waits on the flow and reads where the runner stands.
+            scene.CreateGameObject("PageProbe").AddComponent<PageProbe>().Setup(game);
+        }
         AutoplayTally tally;
         Zorbit::AutoplayBot* bot = nullptr;
         if (o.autoplayLevels) {

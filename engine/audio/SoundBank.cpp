@@ -5,13 +5,7 @@
 #include "engine/audio/SoundRecipes.h"
 #include "engine/audio/Synthesizer.h"
 #include "engine/core/Log.h"
-
-// A browser build without its threads option has no std::thread to start.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-#define ZORBIT_AUDIO_THREADS 0
-#else
-#define ZORBIT_AUDIO_THREADS 1
-#endif
+#include "engine/host/HostPlatform.h"
 
 namespace Engine {
 
@@ -86,20 +80,21 @@ AudioClipPtr SoundBank::Build(std::string_view name, int variation, std::uint64_
 }
 
 bool SoundBank::MakeInBackground() const {
-#if ZORBIT_AUDIO_THREADS
-    if (_worker.joinable()) return true;
-    // The clips and their order never change once the bank is built, and a clip settles
-    // who makes it, so the worker shares nothing else with the bank's thread.
-    _worker = std::thread([this] {
-        for (const AudioClip* clip : _order) {
-            if (_stopping.load(std::memory_order_relaxed)) return;
-            clip->Make();
-        }
-    });
-    return true;
-#else
-    return false;
-#endif
+    if constexpr (Host::kHasThreads) {
+        if (_worker.joinable()) return true;
+        // The clips and their order never change once the bank is built, and a clip settles
+        // who makes it, so the worker shares nothing else with the bank's thread.
+        _worker = std::thread([this] {
+            for (const AudioClip* clip : _order) {
+                if (_stopping.load(std::memory_order_relaxed)) return;
+                clip->Make();
+            }
+        });
+        return true;
+    } else {
+        // A browser build without its threads option has no thread to start.
+        return false;
+    }
 }
 
 bool SoundBank::MakeNext() const {

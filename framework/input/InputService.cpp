@@ -1,22 +1,14 @@
 #include "framework/input/InputService.h"
 
+#include "engine/host/HostPlatform.h"
 #include "engine/input/InputSystem.h"
 #include "framework/input/DescktopInput.h"
 #include "framework/input/MobileInput.h"
 
-#if defined(__APPLE__) && __has_include(<TargetConditionals.h>)
-#include <TargetConditionals.h>
-#endif
-
 namespace DEZ {
 
 bool InputService::IsDeviceBuild() {
-#if defined(__ANDROID__) || defined(__EMSCRIPTEN__) || \
-    (defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE)
-    return true;
-#else
-    return false;
-#endif
+    return Engine::Host::kIsDeviceBuild;
 }
 
 InputService::Device InputService::BuildDevice() {
