@@ -134,6 +134,8 @@ struct AppServices {
         Platform::PublisherKitOptions kitOptions;
         kitOptions.dataDir = dataFolder;
         kitOptions.remoteConfigPath = remoteConfigPath;
+        // A page's files live in memory and are gone with it: its analytics go to the console.
+        kitOptions.analyticsToStandardOutput = Engine::Host::kIsBrowser;
         kit = std::make_unique<Platform::PublisherKit>(kitOptions);
         kit->AttachToFrame();
         previousKit = Zorbit::DVR::SetKit(kit.get());

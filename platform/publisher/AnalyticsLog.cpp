@@ -1,5 +1,6 @@
 #include "platform/publisher/AnalyticsLog.h"
 
+#include <cstdio>
 #include <fstream>
 
 #include "engine/core/Log.h"
@@ -8,7 +9,7 @@
 namespace Platform {
 
 void AnalyticsLog::Record(std::string_view kind, nlohmann::json fields) {
-    if (_file.empty()) return;
+    if (_file.empty() && !_toStandardOutput) return;
     nlohmann::json line = {
         {"time", Engine::Time::RealtimeSinceStartup()},
         {"frame", Engine::Time::FrameCount()},
@@ -17,6 +18,11 @@ void AnalyticsLog::Record(std::string_view kind, nlohmann::json fields) {
     };
     // Replacement of bad UTF-8 keeps one stray byte in a name from losing the event.
     const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (_toStandardOutput) {
+        std::printf("analytics: %s\n", text.c_str());
+        std::fflush(stdout);
+        return;
+    }
     std::ofstream out(_file, std::ios::app | std::ios::binary);
     out << text << '\n';
     out.flush();

@@ -43,7 +43,8 @@ std::filesystem::path AnalyticsFile(const PublisherKitOptions& options) {
 PublisherKit::PublisherKit(PublisherKitOptions options)
     : _options(std::move(options)),
       _remote(RemoteFile(_options), _options.remoteDefaults),
-      _analytics(AnalyticsFile(_options)) {
+      _analytics(_options.analyticsToStandardOutput ? AnalyticsLog::ToStandardOutput()
+                                                    : AnalyticsLog(AnalyticsFile(_options))) {
     _lastRewardedAvailability = IsRewardedVideoAvailable();
 }
 

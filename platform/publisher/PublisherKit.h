@@ -36,6 +36,9 @@ namespace Platform {
 struct PublisherKitOptions {
     // Holds remote-config.json and analytics.jsonl; empty means neither file is used.
     std::filesystem::path dataDir;
+    // Analytics events are printed on standard output instead of going to analytics.jsonl
+    // (a web page shows them in its console).
+    bool analyticsToStandardOutput = false;
     // Replaces dataDir/remote-config.json when set (--remote-config).
     std::filesystem::path remoteConfigPath;
     // Built-in remote values (a JSON object) the file overlays.

@@ -2,7 +2,8 @@
 // opens the page served from this machine, sees the main menu, taps to start a run, slides a
 // finger right and left to steer (reading where the runner stands from the game), measures the
 // frame pacing, hides the page (the run pauses) and shows it again, and reloads the
-// page to find the stored progress as it was.
+// page to find the stored progress as it was. The page's console carries the game's analytics,
+// and a remote tuning served beside the page reaches the game.
 // Screenshots go to $ZORBIT_WEB_SHOTS (default: <page folder>/shots) for a person to look at.
 //
 // Environment: ZORBIT_WEB_DIR, the folder with zorbit.html/.js/.wasm/.data (default
@@ -30,9 +31,14 @@ const types = {
 };
 
 // Serves the page folder on 127.0.0.1 (a free port); nothing outside the folder is served.
-function serve(dir) {
+// `extra` maps a path ("/remote-config.json") to a text served there as well.
+function serve(dir, extra = {}) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    if (Object.prototype.hasOwnProperty.call(extra, name)) {
+      response.writeHead(200, { 'Content-Type': 'application/json' }).end(extra[name]);
+      return;
+    }
     const file = path.join(dir, path.normalize(name).replace(/^(\.\.[/\\])+/, ''));
     if (!file.startsWith(dir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404).end();
@@ -226,7 +232,10 @@ async function storedProgress(page) {
 test('the page plays on a phone-sized touch screen and keeps its progress', async () => {
   assert.ok(fs.existsSync(path.join(pageDir, 'zorbit.html')), `no zorbit.html in ${pageDir}`);
   fs.mkdirSync(shotDir, { recursive: true });
-  const { server, url } = await serve(pageDir);
+  // A remote tuning beside the page, as a publisher's server would hand it out: one value of
+  // the wrong kind, so the game's warning shows that the page handed the file to the game.
+  const remoteConfig = JSON.stringify({ F_SPEED_MAX: 'fast' });
+  const { server, url } = await serve(pageDir, { '/remote-config.json': remoteConfig });
   const browser = await chromium.launch({
     executablePath: browserPath,
     headless: true,
@@ -241,8 +250,13 @@ test('the page plays on a phone-sized touch screen and keeps its progress', asyn
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
     const states = [];
+    const analytics = [];
+    const remoteWarnings = [];
     page.on('console', (message) => {
-      if (message.text().startsWith('zorbit: state ')) states.push(message.text());
+      const text = message.text();
+      if (text.startsWith('zorbit: state ')) states.push(text);
+      if (text.startsWith('analytics: ')) analytics.push(JSON.parse(text.slice('analytics: '.length)));
+      if (text.includes("remote config: 'F_SPEED_MAX'")) remoteWarnings.push(text);
     });
     const finger = new Finger(await context.newCDPSession(page));
     const address = `${url}/zorbit.html?startup-times&arg=--seed&arg=7`;
@@ -268,6 +282,9 @@ test('the page plays on a phone-sized touch screen and keeps its progress', asyn
       await finger.up();
     });
     console.log(`# the run started ${run.pageMs} ms after the tap: ${run.text}`);
+    // Analytics go to the page's console, one JSON object a line; the level's start is one.
+    assert.ok(analytics.some((e) => e.kind === 'progression' && e.fields.status === 'Start'),
+              `no level start among the page's analytics: ${JSON.stringify(analytics)}`);
     const running = await shot(page, 'web-run');
     const started = await compare(page, menuLater, running);
     assert.ok(started.differing > 3 * menuLook.differing + 0.02,
@@ -286,6 +303,9 @@ test('the page plays on a phone-sized touch screen and keeps its progress', asyn
     const times = await pacing;
     console.log(`# frame interval during the run: ${describeTimes(times.intervals)}`);
     console.log(`# main loop work per frame: ${describeTimes(times.busy)}`);
+    // The runner's speed is tuned remotely: by now the game has read the served value.
+    assert.equal(remoteWarnings.length, 1,
+                 `the served remote tuning did not reach the game: ${remoteWarnings}`);
 
     // A page the player leaves pauses the run; it goes on when the page is shown again.
     const setHidden = (hidden) => page.evaluate((h) => {

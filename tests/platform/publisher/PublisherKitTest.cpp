@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,30 @@ TEST(PublisherKitFiles, AnalyticsFailureWarnsOnceAndCarriesOn) {
     kit.ShowInterstitial("x");  // adverts still work without analytics
     EXPECT_EQ(kit.Overlay().kind, AdOverlayKind::Interstitial);
     EXPECT_EQ(log.Count(LogLevel::Warning, "analytics.jsonl"), 1);
+}
+
+TEST(PublisherKitFiles, AnalyticsOnStandardOutputPrintLinesAndWriteNoFile) {
+    TempDir dir;
+    PublisherKitOptions o;
+    o.dataDir = dir.Path();
+    o.analyticsToStandardOutput = true;
+    PublisherKit kit(o);
+    ::testing::internal::CaptureStdout();
+    kit.TrackProgressionEvent(ProgressionStatus::Start, "Level_1");
+    kit.TrackDesignEvent("upgrade", 2.0f);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        ASSERT_EQ(line.rfind("analytics: ", 0), 0u) << line;
+        lines.push_back(nlohmann::json::parse(line.substr(11)));
+    }
+    ASSERT_EQ(lines.size(), 2u) << out;
+    EXPECT_EQ(lines[0]["kind"], "progression");
+    EXPECT_EQ(lines[0]["fields"]["progression01"], "Level_1");
+    EXPECT_EQ(lines[1]["fields"]["eventName"], "upgrade");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "analytics.jsonl"));
 }
 
 TEST(PublisherKitFiles, RemoteConfigPathOptionWinsOverTheDataFolder) {
