@@ -261,10 +261,11 @@ public:
         _objects.push_back(std::move(tower));
     }
 
-    void Wall(int segments) {
+    // A wall across the ground, shifted `x` sideways and standing `behind` metres past At().
+    void Wall(int segments, double x = 0.0, float behind = 0.0f) {
         Json wall;
         wall["type"] = "SandWall";
-        Place(wall, 0.0);
+        Place(wall, x, behind);
         wall["segments"] = Clamp(segments, 1, 12);
         _objects.push_back(std::move(wall));
     }
@@ -321,8 +322,9 @@ public:
     float Width() const { return _width; }
 
 private:
-    void Place(Json& object, double x) {
-        object["at"] = Round(std::clamp(static_cast<double>(_at / _length), 0.0, 1.0), 0.001);
+    void Place(Json& object, double x, float behind = 0.0f) {
+        const double at = (_at + behind) / _length;
+        object["at"] = Round(std::clamp(at, 0.0, 1.0), 0.001);
         object["offset"] = Json::array({Round(x, 0.1), 0, 0});
     }
 
@@ -512,6 +514,19 @@ void Trim(std::vector<Beat>& deck, float metres, int d) {
     }
 }
 
+// The beat of the deck whose wall is the level's thick wall: its first plain wall, else its
+// first wall of another kind (Trim leaves at least one wall).
+std::size_t ThickWallBeat(const std::vector<Beat>& deck) {
+    auto wall = std::find(deck.begin(), deck.end(), Beat::Wall);
+    if (wall == deck.end()) wall = std::find_if(deck.begin(), deck.end(), IsWall);
+    return static_cast<std::size_t>(wall - deck.begin());
+}
+
+// How far the thick wall's two walls stand apart along the track (a wall is 1 m deep), and how
+// far they are shifted aside: the ground beside them, this wide, is the free lane.
+constexpr float kThickWallSpacing = 1.3f;
+constexpr double kThickWallShift = 2.0;
+
 class Planner {
 public:
     Planner(Draws& draws, int difficulty, Pieces& pieces)
@@ -530,7 +545,8 @@ public:
         return std::min(7, 3 + (_d - 5) / 3);
     }
 
-    void Place(Beat beat) {
+    // `thick`: the beat's (first) wall is a thick wall.
+    void Place(Beat beat, bool thick = false) {
         Pieces& p = _p;
         const float gap = Gap();
         const bool left = _draws.Chance(0.5);
@@ -571,13 +587,13 @@ public:
                 p.Advance(gap);
                 p.HeadRow(ToughShare());
                 break;
-            case Beat::Wall: Wall(_draws.Int(3, MaxSegments())); break;
+            case Beat::Wall: Wall(_draws.Int(3, MaxSegments()), thick, left); break;
             case Beat::WideWall: Wall(5); break;
             case Beat::DoubleWall:
-                Wall(_draws.Int(3, MaxSegments()));
-                // Twelve metres between them: past the first, the jet still has the time to
+                Wall(_draws.Int(3, MaxSegments()), thick, left);
+                // Fourteen metres between them: past the first, the jet still has the time to
                 // wash a way through the second.
-                p.Advance(9.0f);
+                p.Advance(11.0f);
                 Wall(_draws.Int(3, MaxSegments()));
                 break;
             case Beat::HeadsAtWall:
@@ -590,7 +606,7 @@ public:
                     p.Head(1.1, _draws.Chance(ToughShare()) ? 1 : 0);
                 }
                 p.Advance(10.0f);
-                p.Wall(_draws.Int(3, std::min(5, MaxSegments())));
+                Layers(_draws.Int(3, std::min(5, MaxSegments())), thick, left);
                 p.Advance(3.0f);
                 break;
             case Beat::Flask: p.Flask(left ? -1.1 : 1.1); break;
@@ -615,11 +631,25 @@ private:
         place();
         _p.Advance(std::max(3.5f, gap * 0.5f));
     }
-    void Wall(int segments) {
+    void Wall(int segments, bool thick = false, bool freeLeft = false) {
         // The jet reaches about ten metres: no head may take its water in that stretch.
         ClearOfHeads(10.0f);
-        _p.Wall(segments);
+        Layers(segments, thick, freeLeft);
         _p.Advance(3.0f);
+    }
+    // A wall, or a thick one: two walls a hand's breadth apart, both shifted aside so that the
+    // ground on one side stays free. The front wall takes every ray aimed at the back one,
+    // washed or not, so the jet reaches the back wall only once the runner is through the front
+    // one, too late to wash it: the way is the free lane. Both fit in the room a wall leaves
+    // after it.
+    void Layers(int segments, bool thick, bool freeLeft) {
+        if (!thick) {
+            _p.Wall(segments);
+            return;
+        }
+        const double x = (freeLeft ? 1.0 : -1.0) * kThickWallShift;
+        _p.Wall(segments, x);
+        _p.Wall(segments, x, kThickWallSpacing);
     }
     void ClearOfHeads(float metres) {
         if (_p.SinceHeads() < metres) _p.Advance(metres - _p.SinceHeads());
@@ -645,6 +675,7 @@ Json PlaceObjects(Draws& draws, const LevelRecipe& recipe, float length, float w
         float at;
         Beat beat;
         bool keep;
+        bool thick = false;  // the level's thick wall: never left out
     };
     std::vector<Due> due;
     const std::vector<LevelIdea> ideas = NewIdeasAt(d);
@@ -652,11 +683,12 @@ Json PlaceObjects(Draws& draws, const LevelRecipe& recipe, float length, float w
     for (LevelIdea idea : ideas) room -= 2.0f * Cost(IdeaBeat(idea), d);
     std::vector<Beat> deck = Deck(draws, d);
     Trim(deck, room, d);
+    const std::size_t thick = d >= kThickWallsFrom ? ThickWallBeat(deck) : deck.size();
     for (std::size_t i = 0; i < deck.size(); ++i) {
         const double slot =
             (static_cast<double>(i) + draws.Range(0.3, 0.7)) / static_cast<double>(deck.size());
         due.push_back({start + static_cast<float>(slot) * (end - start), deck[i],
-                       IsGate(deck[i]) || IsWall(deck[i])});
+                       IsGate(deck[i]) || IsWall(deck[i]), i == thick});
     }
     for (LevelIdea idea : ideas) {
         if (idea == LevelIdea::NarrowLane) continue;
@@ -665,6 +697,9 @@ Json PlaceObjects(Draws& draws, const LevelRecipe& recipe, float length, float w
     std::stable_sort(due.begin(), due.end(),
                      [](const Due& a, const Due& b) { return a.at < b.at; });
     bool rewardPlaced = recipe.RewardHeadId == 0;
+    // Taking the reward head makes the runner immortal for the rest of the level, so it stands
+    // past the thick wall.
+    bool thickPlaced = thick == deck.size();
 
     pieces.Advance(length * 0.05f);
     pieces.CoinLine(0.0, 5, 1.5);
@@ -672,7 +707,7 @@ Json PlaceObjects(Draws& draws, const LevelRecipe& recipe, float length, float w
     bool afterHeads = false;
     std::size_t next = 0;
     while (pieces.At() < end) {
-        if (!rewardPlaced && pieces.At() >= length * 0.45f) {
+        if (!rewardPlaced && thickPlaced && pieces.At() >= length * 0.45f) {
             pieces.Advance(std::max(0.0f, 4.0f - pieces.SinceHeads()));
             pieces.RewardHead(recipe.RewardHeadId);
             pieces.Advance(6.0f);
@@ -695,9 +730,11 @@ Json PlaceObjects(Draws& draws, const LevelRecipe& recipe, float length, float w
         }
         // Two things that are not heads have a row of heads between them, unless in a hurry.
         if ((afterHeads || hurry) && next < due.size() && (hurry || pieces.At() >= due[next].at)) {
-            const Beat beat = due[next++].beat;
-            if (IsWall(beat) && pieces.At() > end - 10.0f) continue;
-            planner.Place(beat);
+            const Due& beat = due[next++];
+            // A wall this late would crowd the end of the track; the thick wall is owed.
+            if (IsWall(beat.beat) && !beat.thick && pieces.At() > end - 10.0f) continue;
+            planner.Place(beat.beat, beat.thick);
+            thickPlaced = thickPlaced || beat.thick;
             afterHeads = false;
             continue;
         }

@@ -10,7 +10,12 @@
 //   lane, closer together;
 // - one new idea per difficulty from 7 to 15 (see LevelIdea), shown twice in the level that
 //   brings it and mixed into every level after it;
-// - walls with more segments, bad gates that get worse, a bigger arena, longer final tracks.
+// - walls with more segments, bad gates that get worse, a bigger arena, longer final tracks;
+// - from kThickWallsFrom on, one wall of every level is a thick wall: two walls one right behind
+//   the other, shifted aside so they still stand across the middle of the lane but leave the
+//   ground on one side free. The jet cannot wash through both before the runner is at the back
+//   one, so a runner who does not steer round them ends his run there. A level's reward head
+//   stands past it (taking the reward head makes the runner immortal for the rest of the level).
 // Every row of heads leaves a gap to steer through, a wall has a stretch free of heads before
 // it so the jet can wash it, and gates have room around them.
 //
@@ -46,6 +51,9 @@ enum class LevelIdea {
     EvolveChain = 14,   // evolve gates twice in a row, then heads to feed the crowd
     HeadsAtWall = 15,   // a row of heads in front of a wall: spray them, then the wall
 };
+
+// The first difficulty whose levels hold a thick wall.
+constexpr int kThickWallsFrom = 7;
 
 struct LevelRecipe {
     int Difficulty = 1;  // 1 .. 40; the shipped list uses the level's number

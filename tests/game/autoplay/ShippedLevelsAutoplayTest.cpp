@@ -1,6 +1,6 @@
 // Every shipped level is played headless by the autoplay bot, each from its own fresh progress:
-// steered, every one is completed (a final track's boss filled); not steered, the hazards of the
-// later levels end runs.
+// steered, every one is completed (a final track's boss filled); not steered, every level after
+// the first five ends on its track.
 
 #include <gtest/gtest.h>
 
@@ -100,20 +100,19 @@ INSTANTIATE_TEST_SUITE_P(EveryShippedLevel, ShippedLevelAutoplay,
                              return "Level" + std::to_string(param.param);
                          });
 
-TEST(ShippedLevelsUnsteered, SomeLevelsEndTheRunOfARunnerWhoIsNotSteered) {
+// The levels before this index teach the game; from it on the track's hazards are real.
+constexpr int kFirstHazardousLevel = 5;
+
+TEST(ShippedLevelsUnsteered, EveryLevelFromIndexFiveOnEndsOnTheTrackWithoutSteering) {
     const int count = ShippedLevelCount();
-    ASSERT_GT(count, 0);
-    std::vector<int> failed;
-    for (int i = 0; i < count; ++i) {
+    ASSERT_GT(count, kFirstHazardousLevel);
+    std::string passed;  // the levels a runner who does not steer gets through, with how
+    for (int i = kFirstHazardousLevel; i < count; ++i) {
         const LevelReport report = PlayOne(i, false);
         ASSERT_TRUE(report.finished) << report.ToString();
-        if (!report.Complete()) failed.push_back(i);
+        if (report.result != LevelResultOption::FailTrack) passed += "\n  " + report.ToString();
     }
-    std::string list;
-    for (int i : failed) list += " " + std::to_string(i);
-    std::printf("[ bot      ] unsteered failures at level indexes:%s\n", list.c_str());
-    RecordProperty("UnsteeredFailures", list);
-    EXPECT_FALSE(failed.empty()) << "every shipped level is completed without steering";
+    EXPECT_EQ(passed, "") << "levels that did not end on the track without steering:";
 }
 
 }  // namespace

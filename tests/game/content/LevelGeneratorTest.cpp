@@ -14,6 +14,7 @@
 #include "game/content/ContentProblem.h"
 #include "game/content/GameContent.h"
 #include "game/content/LevelGenerator.h"
+#include "game/level/LevelTemplateBuilder.h"
 #include "tests/game/content/ContentFixture.h"
 
 namespace {
@@ -66,6 +67,48 @@ std::vector<std::string> BlockedRows(const json& level) {
     return blocked;
 }
 
+float TrackLength(const json& level) {
+    std::vector<glm::vec3> points;
+    for (const json& p : level["track"]["points"]) points.emplace_back(p[0], p[1], p[2]);
+    return Engine::SplinePath(points).Length();
+}
+
+// Where along the track (0..1) walls stand that end the run of a runner who keeps to the centre
+// line but let a steering one past: a wall across the centre line right behind another that
+// covers it within the lane (the front wall takes the jet's rays until the runner is through
+// it, too late to wash the back one), with ground beside it wide enough for the runner.
+std::vector<double> ThickWalls(const json& level) {
+    constexpr float kRunnerRadius = 0.45f;
+    constexpr float kFreeLane = 2.0f * kRunnerRadius + 0.3f;  // between the lane's edge and it
+    constexpr float kMaxSpacing = 2.0f;  // between the two walls' middles; a wall is 1 m deep
+    const float width = level["track"]["width"];
+    const float half = Zorbit::LevelGeometry::GroundWidth(width) * 0.5f;
+    const float length = TrackLength(level);
+    struct Wall {
+        double at;
+        float left, right;
+    };
+    std::vector<Wall> walls;
+    for (const json& object : level["objects"]) {
+        if (object["type"] != "SandWall") continue;
+        const float x = object["offset"][0];
+        walls.push_back({object["at"].get<double>(), x - half, x + half});
+    }
+    std::vector<double> thick;
+    for (const Wall& back : walls) {
+        const bool acrossTheMiddle = back.left < -kRunnerRadius && back.right > kRunnerRadius;
+        const bool laneBeside = back.left + width >= kFreeLane || width - back.right >= kFreeLane;
+        const bool screened = std::any_of(walls.begin(), walls.end(), [&](const Wall& front) {
+            const double spacing = (back.at - front.at) * length;
+            return spacing > 0.0 && spacing <= kMaxSpacing &&
+                   front.left <= std::max(back.left, -width) &&
+                   front.right >= std::min(back.right, width);
+        });
+        if (acrossTheMiddle && laneBeside && screened) thick.push_back(back.at);
+    }
+    return thick;
+}
+
 // A final track's row: positions 0..obstacles, every chestInterval-th (from the first multiple
 // on) a chest, the rest obstacles.
 struct Row {
@@ -93,12 +136,7 @@ TEST_P(GeneratedLevelTest, ALevelOfEveryDifficultyPassesTheContentCheck) {
         EXPECT_TRUE(problems.empty()) << Zorbit::ContentSummary(problems);
 
         const json level = json::parse(text);
-        const std::vector<glm::vec3> points = [&] {
-            std::vector<glm::vec3> list;
-            for (const json& p : level["track"]["points"]) list.emplace_back(p[0], p[1], p[2]);
-            return list;
-        }();
-        EXPECT_NEAR(Engine::SplinePath(points).Length(), Zorbit::TrackLengthFor(GetParam()), 0.5f);
+        EXPECT_NEAR(TrackLength(level), Zorbit::TrackLengthFor(GetParam()), 0.5f);
         EXPECT_GE(Count(level, "PlaceholderHead"), 4);
         int rewards = 0;
         for (const json& object : level["objects"]) {
@@ -111,6 +149,19 @@ TEST_P(GeneratedLevelTest, ALevelOfEveryDifficultyPassesTheContentCheck) {
         }
         EXPECT_EQ(rewards, recipe.RewardHeadId ? 1 : 0);
         EXPECT_EQ(BlockedRows(level), std::vector<std::string>{}) << "rows without a way past";
+        // From its difficulty on a level holds a thick wall, before the reward head (taking it
+        // makes the runner immortal).
+        const std::vector<double> thick = ThickWalls(level);
+        if (GetParam() < Zorbit::kThickWallsFrom) {
+            EXPECT_EQ(thick.size(), 0u);
+        } else {
+            ASSERT_GE(thick.size(), 1u) << "no wall the jet cannot wash with a way round it";
+            for (const json& object : level["objects"]) {
+                if (object.value("strategy", "") == "Reward") {
+                    EXPECT_LT(thick.front(), object["at"].get<double>()) << object.dump();
+                }
+            }
+        }
         EXPECT_GE(level["arena"]["enemies"].size(), 2u);
         // The first final track asks no more stages of the crowd than the level has heads; each
         // later one asks more; a row of four obstacles or more holds a chest.
@@ -129,7 +180,7 @@ TEST_P(GeneratedLevelTest, ALevelOfEveryDifficultyPassesTheContentCheck) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Difficulties, GeneratedLevelTest, testing::Values(1, 3, 7, 12, 24, 40));
+INSTANTIATE_TEST_SUITE_P(Difficulties, GeneratedLevelTest, testing::Values(1, 3, 6, 7, 12, 24, 40));
 
 TEST(ShippedLevelsTest, EveryRowOfHeadsLeavesTheRunnerAWayPast) {
     const OverlayFiles files;
